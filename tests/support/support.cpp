@@ -1,0 +1,1 @@
+// Shared fixtures live in this folder.
