@@ -1,0 +1,7 @@
+#include "game/register.h"
+
+namespace Game {
+
+void RegisterGame() {}
+
+} // namespace Game

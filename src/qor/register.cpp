@@ -1,0 +1,7 @@
+#include "qor/register.h"
+
+namespace Qor {
+
+void RegisterQor() {}
+
+} // namespace Qor

@@ -1,0 +1,7 @@
+#include "sdk/register.h"
+
+namespace Sdk {
+
+void RegisterSdk() {}
+
+} // namespace Sdk
