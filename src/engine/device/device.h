@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/named_enum.h"
+#include "engine/core/enums.h"
 
 namespace Engine {
 

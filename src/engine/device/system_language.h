@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/named_enum.h"
+#include "engine/core/enums.h"
 
 namespace Engine {
 

@@ -22,6 +22,8 @@ public:
     /// The request runs to its end even if the caller lets go of it.
     static std::shared_ptr<WebRequest> Get(std::string url, const WebRequestOptions& options = {});
 
+    explicit WebRequest(std::string url) : AsyncOperation(Begin()), _url(std::move(url)) {}
+
     const std::string& Url() const { return _url; }
     /// Empty unless the request is done and has failed; a status of 400 or more is a failure.
     const std::string& Error() const { return _error; }

@@ -1,0 +1,15 @@
+#include "engine/register.h"
+
+#include "engine/async/register.h"
+#include "engine/device/register.h"
+#include "engine/input/register.h"
+
+namespace Engine {
+
+void RegisterEngine() {
+    RegisterInput();
+    RegisterDevice();
+    RegisterAsync();
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#include "host/run.h"
+
+#include "engine/device/player_prefs.h"
+#include "engine/device/preference_store.h"
+#include "engine/device/screen.h"
+#include "engine/register.h"
+#include "host/quit_signal.h"
+
+namespace Host {
+namespace {
+
+using namespace Engine;
+
+void SetUpDevice(const Options& options, const DataFolder& dataFolder, IShell& shell) {
+    Device& device = Static<Device>();
+    device.platform = options.platform;
+    device.language = options.language.value_or(device.language);
+    device.dataFolder = dataFolder.Path();
+    if (!options.assetFolders.empty()) device.assetFolder = options.assetFolders.back();
+    device.shell = &shell;
+
+    Static<ScreenState>().width = options.width;
+    Static<ScreenState>().height = options.height;
+}
+
+} // namespace
+
+Run::Run(const Options& options, const IClock& clock, IShell& shell,
+         const RegisterModules& registerModules)
+    : _dataFolder(options.dataFolder),
+      _logFile(_dataFolder.Path()),
+      _runtime({.clock = &clock,
+                .seed = options.seed.value_or(0),
+                .assetFolders = options.assetFolders,
+                .firstScene = options.firstScene}) {
+    Log::OnMessage() += [this](const LogMessage& message) { _logFile.Write(message); };
+    if (options.logsToStandardError) Log::OnMessage() += &WriteToStandardError;
+    SetUpDevice(options, _dataFolder, shell);
+
+    RegisterEngine();
+    registerModules();
+    Static<PreferenceStore>().Open(_dataFolder.Path());
+    _runtime.Start();
+}
+
+void Run::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    if (isPaused) PlayerPrefs::Save();
+}
+
+void Run::SetFocused(bool hasFocus) {
+    _hasFocus = hasFocus;
+}
+
+bool Run::ShouldQuit() const {
+    return Static<Device>().quitRequested || WasQuitSignalled();
+}
+
+} // namespace Host

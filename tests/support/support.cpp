@@ -1,1 +1,0 @@
-// Shared fixtures live in this folder.
