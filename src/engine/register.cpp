@@ -3,6 +3,7 @@
 #include "engine/async/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
+#include "engine/scene/register.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterEngine() {
     RegisterInput();
     RegisterDevice();
     RegisterAsync();
+    RegisterScenes();
 }
 
 } // namespace Engine
