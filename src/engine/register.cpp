@@ -4,6 +4,7 @@
 #include "engine/device/register.h"
 #include "engine/input/register.h"
 #include "engine/scene/register.h"
+#include "engine/tween/register.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void RegisterEngine() {
     RegisterDevice();
     RegisterAsync();
     RegisterScenes();
+    RegisterTweens();
 }
 
 } // namespace Engine

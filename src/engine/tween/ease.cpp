@@ -1,0 +1,49 @@
+#include "engine/tween/ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+namespace {
+
+using Curve = float (*)(float);
+
+float Sine(float t) {
+    return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+
+float Back(float t) {
+    constexpr float overshoot = 1.70158f; // Goes a tenth too far.
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
+float Out(Curve in, float t) {
+    return 1 - in(1 - t);
+}
+float InOut(Curve in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+} // namespace
+
+float Evaluate(Ease ease, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::InSine: return Sine(t);
+        case Ease::OutSine: return Out(Sine, t);
+        case Ease::InOutSine: return InOut(Sine, t);
+        case Ease::InQuad: return Quad(t);
+        case Ease::OutQuad: return Out(Quad, t);
+        case Ease::InOutQuad: return InOut(Quad, t);
+        case Ease::InBack: return Back(t);
+        case Ease::OutBack: return Out(Back, t);
+        case Ease::InOutBack: return InOut(Back, t);
+        default: return t;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lets the frame loop step tweens.
+void RegisterTweens();
+
+} // namespace Engine
