@@ -4,6 +4,7 @@
 #include "engine/device/preference_store.h"
 #include "engine/device/screen.h"
 #include "engine/register.h"
+#include "engine/scene/world.h"
 #include "host/quit_signal.h"
 
 namespace Host {
@@ -45,11 +46,12 @@ Run::Run(const Options& options, const IClock& clock, IShell& shell,
 
 void Run::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    World::Get().SendApplicationPause(isPaused);
     if (isPaused) PlayerPrefs::Save();
 }
 
 void Run::SetFocused(bool hasFocus) {
-    _hasFocus = hasFocus;
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) World::Get().SendApplicationFocus(hasFocus);
 }
 
 bool Run::ShouldQuit() const {

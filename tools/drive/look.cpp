@@ -1,14 +1,52 @@
 #include "drive/look.h"
 
+#include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
 
 namespace Drive {
+namespace {
 
 using namespace Engine;
 
+Json Describe(const GameObject& object) {
+    const Transform& transform = object.GetTransform();
+    Json::Array components;
+    for (const auto& component : object.Components()) {
+        components.emplace_back(TypeName(typeid(*component)));
+    }
+    Json description = Json::Members{
+        {"id", object.Id()},
+        {"parent", transform.Parent() ? Json(transform.Parent()->GetGameObject().Id()) : Json()},
+        {"name", object.Name()},
+        {"components", std::move(components)},
+        {"position", ToJson(transform.Position())},
+    };
+    return description;
+}
+
+void DescribeTree(const GameObject& object, Json::Array& descriptions) {
+    if (!object.IsActiveSelf()) return;
+    descriptions.push_back(Describe(object));
+    for (const Transform* child : object.GetTransform().Children()) {
+        DescribeTree(child->GetGameObject(), descriptions);
+    }
+}
+
+} // namespace
+
 Json::Members Look() {
-    return {{"time", Time::UnscaledNow()}, {"errors", Log::ErrorCount()}};
+    Json::Array objects;
+    for (const Ref<GameObject>& root : SceneManager::RootObjects()) DescribeTree(*root, objects);
+    return {
+        {"scene", SceneManager::GetActiveScene().Name()},
+        {"time", Time::UnscaledNow()},
+        {"errors", Log::ErrorCount()},
+        {"objects", std::move(objects)},
+    };
 }
 
 } // namespace Drive

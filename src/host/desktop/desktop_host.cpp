@@ -16,7 +16,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* IconFile = "Sprites/AppIcon.png";
+constexpr const char* IconFile = "Sprites/Title/WindowIcon.png";
 constexpr int PausedWaitMilliseconds = 100;
 
 /// The least share of the display's period that a frame takes. It is below 1 so that it only comes
