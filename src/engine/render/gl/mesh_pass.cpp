@@ -1,0 +1,145 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <utility>
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/model/mesh.h"
+
+namespace Engine::Gl {
+namespace {
+
+// The bits of a program's index.
+constexpr int glossy = 1, textured = 2;
+
+constexpr GLuint firstInstanceAttribute = 4, attributeCount = 10;
+
+void SetStage(MeshStage stage) {
+    const bool isBlended = stage >= MeshStage::Shadow;
+    SetEnabled(GL_BLEND, isBlended);
+    glDepthMask(!isBlended);
+    // Shadows lie right on the ground and must win the depth test against it.
+    SetEnabled(GL_POLYGON_OFFSET_FILL, stage == MeshStage::Shadow);
+}
+
+void SetUniforms(const Program& program, const View& view, const Lighting& light) {
+    auto setVector = [&](const char* name, Vector3 v) { glUniform3fv(program.Uniform(name), 1, &v.x); };
+    auto setColor = [&](const char* name, Color c) { setVector(name, {c.r, c.g, c.b}); };
+
+    glUniformMatrix4fv(program.Uniform("worldToClip"), 1, false, &view.WorldToClip()[0].x);
+    setVector("eye", view.Position());
+    setVector("toSun", -Normalized(light.sunDirection));
+    setVector("toFill", Normalized(ProjectOnPlane(light.sunDirection, WorldUp)));
+    setColor("sunColor", light.sunColor);
+    setColor("fillColor", light.fillColor);
+    setColor("skyLight", light.skyLight);
+    setColor("groundLight", light.groundLight);
+
+    const float slope = 1 / std::max(light.hazeEnd - light.hazeStart, 0.001f);
+    const Color haze = light.hazeColor;
+    glUniform2f(program.Uniform("hazeRamp"), slope, -light.hazeStart * slope);
+    glUniform4f(program.Uniform("haze"), haze.r, haze.g, haze.b, haze.a);
+}
+
+} // namespace
+
+int MeshPass::Draw(const FrameContents& frame) {
+    _meshes.DropUnused();
+    Sort(frame);
+    UploadInstances();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glPolygonOffset(-1, -4);
+
+    int calls = 0;
+    const Program* program = nullptr;
+    for (std::size_t first = 0, end = 0; first < _sorted.size(); first = end, ++calls) {
+        const auto& [key, draw] = _sorted[first];
+        while (end < _sorted.size() && _sorted[end].key == key) ++end;
+
+        const Key* before = first > 0 ? &_sorted[first - 1].key : nullptr;
+        if (!before || before->stage != key.stage) SetStage(key.stage);
+        if (!before || before->program != key.program) program = &UseProgram(key.program, frame);
+        if (key.textured) {
+            const Appearance& look = draw->appearance;
+            _textures.Bind(*look.texture);
+            glUniform4f(program->Uniform("tilingAndOffset"), look.textureTiling.x,
+                        look.textureTiling.y, look.textureOffset.x, look.textureOffset.y);
+        }
+        glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
+        BindMesh(*draw->mesh, first);
+        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
+                                end - first);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return calls;
+}
+
+void MeshPass::Sort(const FrameContents& frame) {
+    _sorted.clear();
+    for (const MeshDraw& draw : frame.meshes) {
+        const bool hasTexture = draw.appearance.texture != nullptr;
+        const Key key{.stage = draw.stage,
+                      .nearness = draw.stage == MeshStage::Sheer ? -draw.distance : 0,
+                      .program = (draw.isGlossy ? glossy : 0) | (hasTexture ? textured : 0),
+                      .textured = hasTexture ? &draw : nullptr,
+                      .mesh = draw.mesh->get(),
+                      .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0};
+        _sorted.push_back({key, &draw});
+    }
+    // Near copies go first, so that fewer hidden pixels are shaded.
+    std::ranges::sort(_sorted, {}, [](const Sorted& sorted) {
+        return std::tie(sorted.key, sorted.draw->distance, sorted.draw);
+    });
+}
+
+void MeshPass::UploadInstances() {
+    _instances.clear();
+    for (const Sorted& sorted : _sorted) {
+        const Appearance& look = sorted.draw->appearance;
+        const float hue = glm::radians(look.hueShift);
+        _instances.push_back({glm::mat3x4(glm::transpose(sorted.draw->toWorld)),
+                              {std::cos(hue), std::sin(hue), look.unlit, look.hazy},
+                              ToColor32(look.color),
+                              ToColor32(look.glaze)});
+    }
+    Fill<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+}
+
+const Program& MeshPass::UseProgram(int index, const FrameContents& frame) {
+    std::optional<Program>& program = _programs[index];
+    if (!program) {
+        program.emplace(meshShader, std::string(index & glossy ? "#define GLOSSY\n" : "") +
+                                        (index & textured ? "#define TEXTURED\n" : ""));
+    }
+    program->Use();
+    SetUniforms(*program, frame.view, frame.lighting);
+    return *program;
+}
+
+void MeshPass::BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
+    Upload& upload = _meshes[mesh];
+    glBindVertexArray(upload.layout);
+    if (!std::exchange(upload.isFilled, true)) {
+        Fill<MeshVertex>(GL_ARRAY_BUFFER, upload.vertices, mesh->vertices, GL_STATIC_DRAW);
+        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh->indices, GL_STATIC_DRAW);
+        constexpr std::size_t stride = sizeof(MeshVertex);
+        SetAttribute(0, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
+        SetAttribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
+        SetAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, color));
+        SetAttribute(3, 2, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, gloss));
+        for (GLuint i = firstInstanceAttribute; i < attributeCount; ++i) glVertexAttribDivisor(i, 1);
+    }
+
+    // OpenGL ES 3.0 cannot start a call at a given instance, so the attributes are moved to it.
+    constexpr std::size_t stride = sizeof(Instance);
+    const std::size_t start = firstInstance * stride;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (int row = 0; row < 3; ++row) {
+        SetAttribute(4 + row, 4, GL_FLOAT, stride, start + row * sizeof(Vector4));
+    }
+    SetAttribute(7, 4, GL_FLOAT, stride, start + offsetof(Instance, hueUnlitHazy));
+    SetAttribute(8, 4, GL_UNSIGNED_BYTE, stride, start + offsetof(Instance, tint));
+    SetAttribute(9, 4, GL_UNSIGNED_BYTE, stride, start + offsetof(Instance, glaze));
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/render/frame_contents.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace Engine::Gl {
+
+/// Draws a frame's meshes, all copies of one mesh with one call wherever the order allows it.
+class MeshPass {
+public:
+    explicit MeshPass(TextureCache& textures) : _textures(textures) {}
+
+    /// Gives the number of draw calls made.
+    int Draw(const FrameContents& frame);
+
+private:
+    struct Upload {
+        VertexArray layout;
+        Buffer vertices, indices;
+        bool isFilled = false;
+    };
+    struct Instance {
+        glm::mat3x4 toWorld; ///< Transposed.
+        Vector4 hueUnlitHazy;
+        Color32 tint, glaze;
+    };
+    /// Draws with equal keys can share a call.
+    struct Key {
+        MeshStage stage;
+        float nearness; ///< Only where the order matters.
+        int program;
+        const MeshDraw* textured;
+        const Mesh* mesh;
+        bool isMirrored;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Sorted {
+        Key key;
+        const MeshDraw* draw;
+    };
+
+    void Sort(const FrameContents& frame);
+    void UploadInstances();
+    const Program& UseProgram(int index, const FrameContents& frame);
+    void BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance);
+
+    TextureCache& _textures;
+    UploadCache<Mesh, Upload> _meshes;
+    std::array<std::optional<Program>, 4> _programs; ///< Compiled when first needed.
+    Buffer _instanceBuffer;
+    std::vector<Sorted> _sorted;
+    std::vector<Instance> _instances;
+};
+
+} // namespace Engine::Gl

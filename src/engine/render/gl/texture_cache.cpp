@@ -1,0 +1,50 @@
+#include "engine/render/gl/texture_cache.h"
+
+namespace Engine::Gl {
+namespace {
+
+std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
+    std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
+    for (std::uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel < end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
+    }
+    return result;
+}
+
+GLint MinifyingFilter(TextureFilter filter) {
+    if (filter == TextureFilter::Bilinear) return GL_LINEAR;
+    return filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+void UploadToBound(const Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.Format() == TextureFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, Premultiplied(texture.Pixels()).data());
+    }
+    if (texture.filter != TextureFilter::Bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(texture.filter));
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+} // namespace
+
+void TextureCache::Bind(const std::shared_ptr<const Texture>& texture) {
+    Upload& upload = _uploads[texture];
+    glBindTexture(GL_TEXTURE_2D, upload.name);
+    if (upload.revision == texture->Revision()) return;
+    UploadToBound(*texture);
+    upload.revision = texture->Revision();
+}
+
+} // namespace Engine::Gl
