@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/core/statics.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ namespace Engine {
 class Scatter {
 public:
     explicit Scatter(std::uint32_t seed) : _state(seed * 0x85EBCA6Bu) {}
+    /// One that differs from all made before it in this run.
+    static Scatter Fresh() { return Scatter(++Static<Seeds>().last); }
 
     /// From 0 up to, but not including, 1.
     float Next() {
@@ -24,6 +27,10 @@ public:
     float Within(Vector2 range) { return Between(range.x, range.y); }
 
 private:
+    struct Seeds {
+        std::uint32_t last = 0;
+    };
+
     std::uint32_t _state;
 };
 

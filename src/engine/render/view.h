@@ -17,6 +17,9 @@ public:
     Vector3 Up() const { return _axes[1]; }
     Vector3 Forward() const { return _axes[2]; }
     const Matrix4& WorldToClip() const { return _worldToClip; }
+    bool IsOrthographic() const { return _isOrthographic; }
+    /// The distance to the far plane.
+    float Reach() const { return glm::dot(_planes[5], Vector4(_position, 1)); }
 
     /// False only when no part of the ball is in view.
     bool Sees(Vector3 center, float radius) const;

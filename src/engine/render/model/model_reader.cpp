@@ -232,7 +232,8 @@ class ModelReader {
 public:
     explicit ModelReader(const ModelSource& source) : _source(source) {}
 
-    ModelPart ReadPart(const Json& json, Inherited inherited) {
+    /// Leaves in `inherited` what the part hands on to its own parts.
+    ModelPart ReadPart(const Json& json, Inherited& inherited) {
         PartFields part;
         part.shape = Peek<ModelShape>(json, "shape");
         part.gloss = inherited.gloss;
@@ -243,21 +244,19 @@ public:
         Inherit(part, inherited);
 
         if (!part.include.empty()) part.parts.push_back(ReadIncluded(part.include, inherited));
-        if (part.parts.size() == 1) inherited.palette.merge(Palette(_lastPalette));
         ForEachEntry("parts", part.partList, [&](const Json& entry) {
-            part.parts.push_back(ReadPart(entry, inherited));
+            Inherited forEntry = inherited;
+            part.parts.push_back(ReadPart(entry, forEntry));
             Require(!part.parts.back().on || part.parts.size() > 1, "on",
                     "needs an earlier part in the same list to sit on");
         });
         ForEachEntry("paint", part.paintList, [&](const Json& entry) {
             part.paint.push_back(ReadPaint(entry, inherited.palette));
         });
-        _lastPalette = std::move(inherited.palette);
         return std::move(part);
     }
 
 private:
-    /// Settles what the part takes from its groups, and what its own parts take from it.
     void Inherit(PartFields& part, Inherited& inherited) {
         // The outermost definition of a name holds, which is how an included model is recoloured.
         if (!part.colors.IsNull()) {
@@ -282,21 +281,24 @@ private:
         if (++inherited.depth > maxDepth) throw JsonError("is nested too deeply or includes itself");
     }
 
-    ModelPart ReadIncluded(const std::string& path, const Inherited& inherited) {
+    /// The included model lends its named colours to the part that includes it.
+    ModelPart ReadIncluded(const std::string& path, Inherited& inherited) {
         ModelPart included;
-        Within(fmt::format("include({})", path), [&] { included = ReadPart(_source(path), inherited); });
+        Inherited inner = inherited;
+        Within(fmt::format("include({})", path), [&] { included = ReadPart(_source(path), inner); });
+        inherited.palette = std::move(inner.palette);
         return included;
     }
 
     const ModelSource& _source;
     double _solids = 0;
-    Palette _lastPalette; ///< Of the part read last; an included model lends its colours.
 };
 
 } // namespace
 
 ModelPart ReadModel(const Json& json, const ModelSource& source) {
-    return ModelReader(source).ReadPart(json, {});
+    Inherited inherited;
+    return ModelReader(source).ReadPart(json, inherited);
 }
 
 } // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/time.h"
+#include "engine/render/frame_contents.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+namespace {
+
+/// In double precision, so that motion stays smooth after hours of play.
+float Travelled(float speed, float period) {
+    return speed == 0 ? 0 : std::fmod(speed * Time::Now(), period);
+}
+
+} // namespace
+
+Bounds MeshRenderer::GetBounds() const {
+    const Matrix4& toWorld = GetTransform().LocalToWorld();
+    const Bounds local = model.GetBounds();
+    Bounds world{toWorld * Vector4(local.center, 1)};
+    for (int axis = 0; axis < 3; ++axis) {
+        world.extents += glm::abs(Vector3(toWorld[axis])) * local.extents[axis];
+    }
+    return world;
+}
+
+void MeshRenderer::Submit(FrameContents& frame) {
+    Appearance look{color, glaze, hueShift + Travelled(hueSpeed, 360), unlit};
+    if (sprite) {
+        const Vector2 drift = -scrollSpeed * tiling;
+        look.texture = &sprite->TilingTexture();
+        look.textureTiling = tiling;
+        look.textureOffset = {Travelled(drift.x, 1), Travelled(drift.y, 1)};
+    }
+    model.Submit(frame, GetTransform().LocalToWorld(), look);
+}
+
+} // namespace Engine
