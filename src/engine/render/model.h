@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/model/model_builder.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+struct Appearance;
+struct FrameContents;
+
+/// Coloured, rounded shapes that are drawn as one mesh; docs/models.md describes the format.
+/// Loading only checks it: each level of detail is built when it is first drawn.
+class Model final : public Asset {
+public:
+    const Bounds& GetBounds() const;
+    /// The coarsest level of detail that stays within `tolerance` of the true shape.
+    const ModelMeshes& MeshesWithin(float tolerance) const;
+
+    /// Adds one copy to a frame, as detailed as its size on the screen calls for, if it is in view.
+    void Submit(FrameContents& frame, const Matrix4& toWorld, const Appearance& look) const;
+
+private:
+    void Read(const Json& json, const Reader& reader) override;
+
+    /// Each level has about half the triangles of the one before.
+    static constexpr std::array tolerances{0.0004f, 0.001f, 0.002f, 0.004f, 0.008f,
+                                           0.016f,  0.032f, 0.064f, 0.16f};
+
+    ModelPart _root;
+    mutable std::optional<Bounds> _bounds;
+    mutable std::array<std::optional<ModelMeshes>, tolerances.size()> _levels;
+};
+
+} // namespace Engine
