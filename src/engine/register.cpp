@@ -3,6 +3,7 @@
 #include "engine/async/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/tween/register.h"
 
@@ -13,6 +14,7 @@ void RegisterEngine() {
     RegisterDevice();
     RegisterAsync();
     RegisterScenes();
+    RegisterRendering();
     RegisterTweens();
 }
 

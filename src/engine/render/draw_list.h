@@ -101,6 +101,10 @@ public:
     void AddOverlay(const DrawList& list, const DrawPlacement& placement = {}) {
         _overlays.push_back({&list, placement});
     }
+    /// Drops the world lists whose layers are not among the bits of `layers`.
+    void KeepLayers(std::uint32_t layers) {
+        std::erase_if(_world, [&](const Entry& each) { return !(layers >> each.placement.layer & 1); });
+    }
     void Clear() {
         _world.clear();
         _overlays.clear();

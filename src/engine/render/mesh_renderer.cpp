@@ -16,7 +16,7 @@ float Travelled(float speed, float period) {
 
 Bounds MeshRenderer::GetBounds() const {
     const Matrix4& toWorld = GetTransform().LocalToWorld();
-    const Bounds local = model.GetBounds();
+    const Bounds local = model ? model->GetBounds() : Bounds{};
     Bounds world{toWorld * Vector4(local.center, 1)};
     for (int axis = 0; axis < 3; ++axis) {
         world.extents += glm::abs(Vector3(toWorld[axis])) * local.extents[axis];
@@ -24,7 +24,7 @@ Bounds MeshRenderer::GetBounds() const {
     return world;
 }
 
-void MeshRenderer::Submit(FrameContents& frame) {
+Appearance MeshRenderer::CurrentAppearance() const {
     Appearance look{color, glaze, hueShift + Travelled(hueSpeed, 360), unlit};
     if (sprite) {
         const Vector2 drift = -scrollSpeed * tiling;
@@ -32,7 +32,11 @@ void MeshRenderer::Submit(FrameContents& frame) {
         look.textureTiling = tiling;
         look.textureOffset = {Travelled(drift.x, 1), Travelled(drift.y, 1)};
     }
-    model.Submit(frame, GetTransform().LocalToWorld(), look);
+    return look;
+}
+
+void MeshRenderer::Submit(FrameContents& frame) {
+    if (model) model->Submit(frame, GetTransform().LocalToWorld(), CurrentAppearance());
 }
 
 } // namespace Engine

@@ -14,9 +14,11 @@ public:
 
     /// A box round the model, in the world; of no size without a model.
     Bounds GetBounds() const;
+    /// With the hue and the scrolling as they are at this moment.
+    Appearance CurrentAppearance() const;
     void Submit(FrameContents& frame) override;
 
-    Model model;
+    Ref<Model> model;
     Color color = Colors::White; ///< Multiplies; an alpha below 1 makes it see-through.
     Color glaze = Colors::Clear; ///< Recolours and adds gloss, as strongly as its alpha says.
     float hueShift = 0;          ///< Degrees.

@@ -33,16 +33,22 @@ float AlphaAt(ParticleGrowth growth, float life) {
     return fades ? InverseLerp(1, 0.6f, life) : 1;
 }
 
+/// Walks the tree itself, since pets play their effects all the time and a list would allocate.
+void ForEachSystem(const Transform& root, void (*visit)(ParticleSystem&)) {
+    for (const auto& component : root.GetGameObject().Components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+    }
+    for (const Transform* child : root.Children()) ForEachSystem(*child, visit);
+}
+
 } // namespace
 
 void ParticleSystem::Play() {
-    for (Ref<ParticleSystem> each : GetComponentsInChildren<ParticleSystem>(true)) each->Restart();
+    ForEachSystem(GetTransform(), [](ParticleSystem& each) { each.Restart(); });
 }
 
 void ParticleSystem::Stop() {
-    for (Ref<ParticleSystem> each : GetComponentsInChildren<ParticleSystem>(true)) {
-        each->_isEmitting = false;
-    }
+    ForEachSystem(GetTransform(), [](ParticleSystem& each) { each._isEmitting = false; });
 }
 
 void ParticleSystem::OnEnable() {

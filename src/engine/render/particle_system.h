@@ -53,7 +53,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
 private:
     struct Particle {
@@ -62,6 +61,7 @@ private:
         float size, angle, spin, lifetime, age = 0;
     };
 
+    void LateUpdate() override;
     void Restart();
     void Emit(float seconds);
     void AddParticle();

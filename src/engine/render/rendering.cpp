@@ -34,7 +34,7 @@ void Rendering::Collect(FrameContents& frame, Vector2 size) {
     OnDraw()(frame.lists);
 
     const Ref<Camera> camera = DrawingCamera();
-    frame.lists.KeepLayers(camera ? camera->cullingMask : LayerMask{});
+    frame.lists.KeepLayers(camera ? camera->cullingMask.bits : 0);
     if (!camera) return;
 
     frame.view = camera->ViewFor(size);

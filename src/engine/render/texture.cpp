@@ -102,8 +102,8 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 }
 
 void Texture::Paste(const Texture& source, int x, int y) {
-    for (int row = 0; row < source._height; ++row) {
-        for (int column = 0; column < source._width; ++column) {
+    for (int row = std::max(0, -y); row < std::min(source._height, _height - y); ++row) {
+        for (int column = std::max(0, -x); column < std::min(source._width, _width - x); ++column) {
             SetPixel(x + column, y + row, source.GetPixel(column, row));
         }
     }

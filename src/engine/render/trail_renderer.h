@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnDisable() override;
-    void LateUpdate() override;
 
 private:
     struct Mark {
@@ -35,6 +34,7 @@ private:
         float age = 0;
     };
 
+    void LateUpdate() override;
     void AddToRibbon(const Mark& mark);
 
     std::vector<Mark> _marks; ///< Oldest first.

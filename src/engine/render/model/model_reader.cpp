@@ -253,7 +253,7 @@ public:
         ForEachEntry("paint", part.paintList, [&](const Json& entry) {
             part.paint.push_back(ReadPaint(entry, inherited.palette));
         });
-        return std::move(part);
+        return part;
     }
 
 private:
