@@ -45,8 +45,9 @@ void DeclareOptions(CLI::App& parser, Job& job) {
     parser.add_option("--margin", job.pose.margin, "Left free at each side; below 0 zooms in")
         ->check(CLI::Range(-10.0, 0.45));
     parser.add_option("--distance", job.pose.distance, "Show the detail drawn this far away");
-    parser.add_flag_callback("--transparent", [&] { job.pose.background = Colors::Clear; },
-                             "No background and no shadow");
+    parser.add_flag_callback(
+        "--transparent", [&] { job.pose.background = Colors::Clear; },
+        "No background and no shadow");
     declareColor("--background", job.pose.background, "The colour behind");
     declareColor("--glaze", job.pose.glaze, "Recolours, as a mesh renderer's glaze does");
     parser.add_option("--assets", job.assetFolders, "The assets (those of the source tree)")
@@ -84,7 +85,7 @@ bool RunWithAssets(Job job) {
     App::RegisterModules();
     Log::OnMessage() += [&](const LogMessage& message) {
         std::cerr << message.text << "\n";
-        isSound = isSound && message.type != LogType::Error;
+        isSound = isSound && !message.IsError();
     };
     Run(job);
     return isSound;

@@ -17,7 +17,8 @@ Mesh Silhouette(const Subject& subject) {
     for (const Figure& figure : subject) {
         const float size = glm::length(figure.model->GetBounds().extents);
         const ModelMeshes& meshes = figure.model->MeshesWithin(size / 100);
-        for (const auto& mesh : {meshes.solid, meshes.sheer, meshes.solid ? nullptr : meshes.shadow}) {
+        for (const auto& mesh :
+             {meshes.solid, meshes.sheer, meshes.solid ? nullptr : meshes.shadow}) {
             if (!mesh) continue;
             Mesh placed = *mesh;
             placed.Apply(figure.toWorld);
@@ -42,7 +43,8 @@ View ViewOf(const Mesh& silhouette, const Pose& pose, Quaternion rotation) {
     }
     const float half = std::max(max.x - min.x, max.y - min.y) / 2 / (1 - 2 * pose.margin);
     const Vector2 low = (min + max) / 2.0f - half, high = (min + max) / 2.0f + half;
-    return {eye, rotation, glm::frustum(low.x, high.x, low.y, high.y, radius, radius * standOff * 2),
+    return {eye, rotation,
+            glm::frustum(low.x, high.x, low.y, high.y, radius, radius * standOff * 2),
             float(pose.size)};
 }
 
@@ -66,7 +68,8 @@ Texture TakePortrait(OffscreenRenderer& renderer, const Subject& subject, const 
         figure.model->Submit(frame, figure.toWorld, figure.look);
     }
     if (pose.background.a == 0) {
-        std::erase_if(frame.meshes, [](const MeshDraw& draw) { return draw.stage == MeshStage::Shadow; });
+        std::erase_if(frame.meshes,
+                      [](const MeshDraw& draw) { return draw.stage == MeshStage::Shadow; });
     }
     const int side = pose.size * supersampling;
     return renderer.Capture(frame, side, side).Shrunk(supersampling);

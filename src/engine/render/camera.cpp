@@ -20,7 +20,8 @@ Vector2 ScreenSize() {
 } // namespace
 
 Ref<Camera> Camera::Main() {
-    const auto found = std::ranges::find_if(All(), [](Ref<Camera> camera) { return camera->isMain; });
+    const auto found =
+        std::ranges::find_if(All(), [](Ref<Camera> camera) { return camera->isMain; });
     return found == All().end() ? nullptr : *found;
 }
 
@@ -57,13 +58,15 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
 Ray Camera::ScreenPointToRay(Vector2 point) const {
     const Vector2 across = point / ScreenSize() * 2.0f - 1.0f;
     const Vector3 way(orthographic ? Vector2(0) : across * HalfSizeAt(1, Aspect()), 1);
-    return {ScreenToWorldPoint({point, nearClipPlane}), GetTransform().Rotation() * Normalized(way)};
+    return {ScreenToWorldPoint({point, nearClipPlane}),
+            GetTransform().Rotation() * Normalized(way)};
 }
 
 View Camera::ViewFor(Vector2 screenSize) const {
     const Vector2 half = HalfSizeAt(nearClipPlane, screenSize.x / screenSize.y);
     const auto project = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    const Matrix4 projection = project(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+    const Matrix4 projection =
+        project(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
     return {GetTransform().Position(), GetTransform().Rotation(), projection, screenSize.y};
 }
 

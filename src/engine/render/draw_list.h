@@ -103,7 +103,8 @@ public:
     }
     /// Drops the world lists whose layers are not among the bits of `layers`.
     void KeepLayers(std::uint32_t layers) {
-        std::erase_if(_world, [&](const Entry& each) { return !(layers >> each.placement.layer & 1); });
+        std::erase_if(_world,
+                      [&](const Entry& each) { return !(layers >> each.placement.layer & 1); });
     }
     void Clear() {
         _world.clear();

@@ -58,8 +58,9 @@ std::shared_ptr<const Mesh> MakeCloud(int seed, Color horizon) {
 } // namespace
 
 void Environment::Submit(FrameContents& frame) {
-    frame.lighting = {sunDirection, sunColor,  fillColor, skyLight, groundLight,
-                      horizonColor.WithAlpha(haze), hazeStart, hazeEnd};
+    frame.lighting = {sunDirection, sunColor,    fillColor,
+                      skyLight,     groundLight, horizonColor.WithAlpha(haze),
+                      hazeStart,    hazeEnd};
     if (frame.view.IsOrthographic()) return;
     if (!_dome) {
         _dome = MakeDome(horizonColor, zenithColor);
@@ -69,8 +70,10 @@ void Environment::Submit(FrameContents& frame) {
     // The sky travels with the camera, just inside its far plane.
     const Matrix4 skyToWorld = glm::scale(glm::translate(Matrix4(1), frame.view.Position()),
                                           Vector3(frame.view.Reach() * 0.97f));
-    frame.meshes.push_back(
-        {.mesh = &_dome, .stage = MeshStage::Backdrop, .toWorld = skyToWorld, .appearance = skyLook});
+    frame.meshes.push_back({.mesh = &_dome,
+                            .stage = MeshStage::Backdrop,
+                            .toWorld = skyToWorld,
+                            .appearance = skyLook});
     SubmitClouds(frame, skyToWorld);
 }
 
@@ -84,8 +87,8 @@ void Environment::SubmitClouds(FrameContents& frame, const Matrix4& skyToWorld) 
         const float heading = std::fmod(360 * (i + scatter.Next() * 0.6) / cloudCount + drift, 360);
 
         const Matrix4 facing = skyToWorld * glm::mat4_cast(Euler({-rise, heading, 0}));
-        const Matrix4 toWorld =
-            glm::scale(glm::translate(facing, WorldForward * (0.9f - rise * 0.004f)), Vector3(size));
+        const Matrix4 toWorld = glm::scale(
+            glm::translate(facing, WorldForward * (0.9f - rise * 0.004f)), Vector3(size));
         if (!frame.view.Sees(toWorld[3], glm::length(toWorld[0]) * 1.3f)) continue;
         frame.meshes.push_back(
             {.mesh = &_clouds[i % _clouds.size()], .toWorld = toWorld, .appearance = skyLook});

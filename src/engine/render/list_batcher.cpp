@@ -71,16 +71,20 @@ std::optional<ListBatcher::Cells> ListBatcher::CellsCovered(const DrawBatch& bat
     if (behind > 0) return Cells{{0, 0}, {gridSize - 1, gridSize - 1}};
     if (min.x > 1 || min.y > 1 || max.x < -1 || max.y < -1) return std::nullopt;
 
-    auto cell = [](float at) { return std::min(int(Clamp01(at / 2 + 0.5f) * gridSize), gridSize - 1); };
+    auto cell = [](float at) {
+        return std::min(int(Clamp01(at / 2 + 0.5f) * gridSize), gridSize - 1);
+    };
     return Cells{{cell(min.x), cell(min.y)}, {cell(max.x), cell(max.y)}};
 }
 
 std::uint32_t ListBatcher::ChooseCall(const DrawBatch& batch, bool depthTest, Cells cells) {
     auto row = [&](int y) {
-        return std::span(_topCall).subspan(y * gridSize + cells.min.x, cells.max.x - cells.min.x + 1);
+        return std::span(_topCall).subspan(y * gridSize + cells.min.x,
+                                           cells.max.x - cells.min.x + 1);
     };
     std::uint32_t call = 0;
-    for (int y = cells.min.y; y <= cells.max.y; ++y) call = std::max(call, std::ranges::max(row(y)));
+    for (int y = cells.min.y; y <= cells.max.y; ++y)
+        call = std::max(call, std::ranges::max(row(y)));
 
     auto suits = [&](const Call& other) {
         return other.state->texture == batch.texture && other.state->mode == batch.mode &&

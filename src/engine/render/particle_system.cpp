@@ -73,7 +73,8 @@ void ParticleSystem::LateUpdate() {
 void ParticleSystem::Restart() {
     _isEmitting = _isBurstDue = true;
     _roundTime = 0;
-    _particles.reserve(std::clamp(CeilToInt(2.0 * burst + rate * lifetime.y) + 1, 0, std::max(maxParticles, 0)));
+    _particles.reserve(
+        std::clamp(CeilToInt(2.0 * burst + rate * lifetime.y) + 1, 0, std::max(maxParticles, 0)));
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -94,7 +95,8 @@ void ParticleSystem::AddParticle() {
     particle.origin *= area / 2.0f * std::cbrt(_scatter.Next());
     particle.velocity = DirectionWithin(spread, _scatter);
     particle.velocity *= _scatter.Within(speed);
-    if (!colors.empty()) particle.color = colors[std::size_t(_scatter.Next() * double(colors.size()))];
+    if (!colors.empty())
+        particle.color = colors[std::size_t(_scatter.Next() * double(colors.size()))];
     particle.size = _scatter.Within(size);
     particle.angle = spin == 0 ? 0 : _scatter.Between(0, 2 * pi);
     particle.spin = glm::radians(_scatter.Between(-spin, spin));
@@ -129,7 +131,8 @@ void ParticleSystem::AddQuad(const Particle& particle, const View& view, float s
     const float c = std::cos(angle) * half, s = std::sin(angle) * half;
     const Vector3 right = view.Right() * c + view.Up() * s, up = view.Up() * c - view.Right() * s;
     const Rect uv = sprite ? sprite->Uv() : Rect{};
-    const Color32 color = ToColor32(particle.color.WithAlpha(particle.color.a * AlphaAt(growth, life)));
+    const Color32 color =
+        ToColor32(particle.color.WithAlpha(particle.color.a * AlphaAt(growth, life)));
     auto corner = [&](Vector2 at) {
         return DrawVertex{center + right * (at.x * 2 - 1) + up * (at.y * 2 - 1),
                           uv.Min() + at * uv.Size(), color};

@@ -42,12 +42,12 @@ public:
     Vector2 lifetime{1, 1};
     Vector2 size{0.2f, 0.3f};
     ParticleGrowth growth = ParticleGrowth::Constant;
-    Vector3 area;        ///< The size of the ellipsoid in which particles start.
+    Vector3 area; ///< The size of the ellipsoid in which particles start.
     Vector2 speed{1, 1};
-    float spread = 25;   ///< Degrees from the transform's up; 180 is every way.
-    float gravity = 0;   ///< Downward, in units a second squared.
-    float drag = 0;      ///< How fast the starting speed dies away, for each second.
-    float spin = 0;      ///< At most this many degrees a second, either way.
+    float spread = 25;      ///< Degrees from the transform's up; 180 is every way.
+    float gravity = 0;      ///< Downward, in units a second squared.
+    float drag = 0;         ///< How fast the starting speed dies away, for each second.
+    float spin = 0;         ///< At most this many degrees a second, either way.
     bool worldSpace = true; ///< Or else particles move with the transform.
 
 protected:

@@ -46,13 +46,15 @@ void Renderer::Render(const FrameContents& frame, int width, int height) {
 
     target->BeginWorld(frame.background);
     _statistics = {.drawCalls = meshes.Draw(frame)};
-    for (const MeshDraw& draw : frame.meshes) _statistics.triangles += (*draw.mesh)->TriangleCount();
+    for (const MeshDraw& draw : frame.meshes)
+        _statistics.triangles += (*draw.mesh)->TriangleCount();
     batcher.BatchWorld(frame.lists.World(), frame.view.WorldToClip());
     DrawLists(frame.view.WorldToClip());
 
     target->BeginOverlays();
     Matrix4 pixelsToClip = glm::ortho<float>(0, width, 0, height);
-    pixelsToClip[2][2] = 0; // An overlay is never cut off, however far it is turned out of the screen.
+    pixelsToClip[2][2] =
+        0; // An overlay is never cut off, however far it is turned out of the screen.
     batcher.BatchOverlays(frame.lists.Overlays(), pixelsToClip);
     DrawLists(pixelsToClip);
 }

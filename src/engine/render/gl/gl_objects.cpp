@@ -12,8 +12,8 @@ std::string AttachShader(GLuint program, GLenum kind, std::string_view source,
                          std::string_view defines) {
     const char* stage =
         kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out" : "#define varying in";
-    const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}\n{}",
-                                         stage, defines, source);
+    const std::string text =
+        fmt::format("#version 300 es\nprecision highp float;\n{}\n{}\n{}", stage, defines, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &start, nullptr);

@@ -22,7 +22,9 @@ void SetStage(MeshStage stage) {
 }
 
 void SetUniforms(const Program& program, const View& view, const Lighting& light) {
-    auto setVector = [&](const char* name, Vector3 v) { glUniform3fv(program.Uniform(name), 1, &v.x); };
+    auto setVector = [&](const char* name, Vector3 v) {
+        glUniform3fv(program.Uniform(name), 1, &v.x);
+    };
     auto setColor = [&](const char* name, Color c) { setVector(name, {c.r, c.g, c.b}); };
 
     glUniformMatrix4fv(program.Uniform("worldToClip"), 1, false, &view.WorldToClip()[0].x);
@@ -127,7 +129,8 @@ void MeshPass::BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t fir
         SetAttribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
         SetAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, color));
         SetAttribute(3, 2, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, gloss));
-        for (GLuint i = firstInstanceAttribute; i < attributeCount; ++i) glVertexAttribDivisor(i, 1);
+        for (GLuint i = firstInstanceAttribute; i < attributeCount; ++i)
+            glVertexAttribDivisor(i, 1);
     }
 
     // OpenGL ES 3.0 cannot start a call at a given instance, so the attributes are moved to it.

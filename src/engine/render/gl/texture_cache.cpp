@@ -5,7 +5,8 @@ namespace {
 
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
-    for (std::uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel < end; pixel += 4) {
+    for (std::uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel < end;
+         pixel += 4) {
         if (pixel[3] == 255) continue;
         for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
     }

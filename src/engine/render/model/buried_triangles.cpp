@@ -20,7 +20,8 @@ ConvexSolid::ConvexSolid(const Mesh& mesh) : _bounds(mesh.GetBounds()) {
 bool ConvexSolid::Contains(Vector3 point) const {
     return !_planes.empty() && MayTouch({point}) &&
            std::ranges::all_of(_planes, [&](const Vector4& plane) {
-               return plane.x * point.x + plane.y * point.y + plane.z * point.z + plane.w < -leastDepth;
+               return plane.x * point.x + plane.y * point.y + plane.z * point.z + plane.w <
+                      -leastDepth;
            });
 }
 

@@ -90,15 +90,16 @@ float Marking::StripesField(Vector3 point) const {
         Normalized(ProjectOnPlane(std::abs(axis.x) < 0.9f ? WorldRight : WorldForward, axis));
     const float angle = std::atan2(glm::dot(local, side), glm::dot(local, glm::cross(axis, side)));
     const float swing = std::cos(angle * _paint.waves);
-    return along + _paint.wave * (_paint.zigzag ? std::asin(swing) * 2 / std::numbers::pi_v<float>
-                                                : swing);
+    return along +
+           _paint.wave * (_paint.zigzag ? std::asin(swing) * 2 / std::numbers::pi_v<float> : swing);
 }
 
 float Marking::SpotsField(Vector3 point) const {
     Scatter scatter(_paint.seed);
     float most = -1e6f;
     for (Vector3 center : _centers) {
-        most = std::max(most, _paint.radius * scatter.Between(0.7f, 1) - glm::distance(point, center));
+        most =
+            std::max(most, _paint.radius * scatter.Between(0.7f, 1) - glm::distance(point, center));
     }
     return most;
 }

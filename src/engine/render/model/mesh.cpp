@@ -11,8 +11,9 @@ using VertexKey = std::array<std::uint32_t, 8>;
 
 VertexKey KeyOf(const MeshVertex& v) {
     auto bits = [](auto value) { return std::bit_cast<std::uint32_t>(value); };
-    return {bits(v.position.x), bits(v.position.y), bits(v.position.z),
-            bits(v.normal.x),   bits(v.normal.y),   bits(v.normal.z),
+    return {bits(v.position.x), bits(v.position.y),
+            bits(v.position.z), bits(v.normal.x),
+            bits(v.normal.y),   bits(v.normal.z),
             bits(v.color),      std::uint32_t(v.gloss << 8 | v.glow)};
 }
 
@@ -135,8 +136,9 @@ MeshVertex Mesh::NearestPoint(Vector3 point) const {
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
                          &c = vertices[indices[i + 2]];
-        const Vector3 inBox = glm::clamp(point, glm::min(a.position, glm::min(b.position, c.position)),
-                                         glm::max(a.position, glm::max(b.position, c.position)));
+        const Vector3 inBox =
+            glm::clamp(point, glm::min(a.position, glm::min(b.position, c.position)),
+                       glm::max(a.position, glm::max(b.position, c.position)));
         if (glm::distance(inBox, point) >= least) continue;
         if (const auto onFace = NearestOnFace(a, b, c, point)) consider(*onFace);
         consider(NearestOnEdge(a, b, point));

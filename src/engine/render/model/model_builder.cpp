@@ -76,7 +76,8 @@ Matrix4 FrameOnSurface(std::span<const Piece> pieces, Vector3 point) {
     for (const Piece& piece : pieces) {
         if (piece.IsShadow()) continue;
         const MeshVertex found = piece.mesh.NearestPoint(point);
-        if (!nearest || glm::distance(found.position, point) < glm::distance(nearest->position, point)) {
+        if (!nearest ||
+            glm::distance(found.position, point) < glm::distance(nearest->position, point)) {
             nearest = found;
         }
     }
@@ -117,7 +118,8 @@ Pieces MakePart(const ModelPart& part, float tolerance, Finish finish) {
 
     for (const ModelPaint& paint : part.paint) {
         const Marking marking(paint, [&] {
-            return Merge(MakePart(part, sketchTolerance, Finish::Bare), std::not_fn(&Piece::IsShadow));
+            return Merge(MakePart(part, sketchTolerance, Finish::Bare),
+                         std::not_fn(&Piece::IsShadow));
         });
         for (Piece& piece : pieces) {
             if (!piece.IsShadow()) marking.Apply(piece.mesh, tolerance * 0.7f);

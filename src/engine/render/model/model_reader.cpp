@@ -86,7 +86,8 @@ struct CopyFields {
 
     Copies Expand() const {
         RequireCount("repeat.count", repeat.count);
-        Require(!at.empty() && at.size() * repeat.count <= maxSolids, "at", "has too few or too many points");
+        Require(!at.empty() && at.size() * repeat.count <= maxSolids, "at",
+                "has too few or too many points");
         Copies copies{{}, mirror};
         for (Vector3 origin : at) {
             for (int i = 0; i < repeat.count; ++i) {
@@ -278,14 +279,16 @@ private:
         inherited.copies *= part.copies.placements.size() * (part.copies.mirror ? 2 : 1);
         _solids += part.shape == ModelShape::Group ? 1 : inherited.copies;
         if (_solids > maxSolids) throw JsonError("the model has too many parts");
-        if (++inherited.depth > maxDepth) throw JsonError("is nested too deeply or includes itself");
+        if (++inherited.depth > maxDepth)
+            throw JsonError("is nested too deeply or includes itself");
     }
 
     /// The included model lends its named colours to the part that includes it.
     ModelPart ReadIncluded(const std::string& path, Inherited& inherited) {
         ModelPart included;
         Inherited inner = inherited;
-        Within(fmt::format("include({})", path), [&] { included = ReadPart(_source(path), inner); });
+        Within(fmt::format("include({})", path),
+               [&] { included = ReadPart(_source(path), inner); });
         inherited.palette = std::move(inner.palette);
         return included;
     }

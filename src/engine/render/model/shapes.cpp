@@ -166,7 +166,8 @@ Mesh Extrusion(const Outline& outline, float depth, float rounding, float tolera
         AddArc(rim, {-rounding, rounding - half}, rounding, -pi / 2, 0, tolerance);
         AddArc(rim, {-rounding, half - rounding}, rounding, 0, pi / 2, tolerance);
     } else {
-        rim = {{{0, -half}, {0, -1}}, {{0, -half}, {1, 0}}, {{0, half}, {1, 0}}, {{0, half}, {0, 1}}};
+        rim = {
+            {{0, -half}, {0, -1}}, {{0, -half}, {1, 0}}, {{0, half}, {1, 0}}, {{0, half}, {0, 1}}};
     }
 
     Mesh mesh;
