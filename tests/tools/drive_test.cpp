@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
+#include "engine/render/texture.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
@@ -80,6 +81,7 @@ TEST_F(DriveTest, ABadCommandIsNamedChangesNothingAndTheDriveGoesOn) {
 TEST_F(DriveTest, LookListsTheActiveObjectsWithTheirWorldPositions) {
     const TemporaryFolder assets;
     WriteFile(assets / "Scenes/InitScene.json", R"({"children": [
+        {"name": "Eye", "position": [0, 4, 0], "components": {"Camera": {}}},
         {"name": "Shed", "position": [1, 2, 3], "children": [
             {"name": "Rake", "position": [1, 0, 0]},
             {"name": "Box", "active": false, "children": [{"name": "Seed"}]}]}]})");
@@ -89,11 +91,22 @@ TEST_F(DriveTest, LookListsTheActiveObjectsWithTheirWorldPositions) {
     for (const Json& object : look["objects"].AsArray())
         objects[object["name"].AsString()] = object;
     EXPECT_EQ(look["scene"].AsString(), "InitScene");
+    EXPECT_EQ(look["camera"].Dump(), R"({"position":[0.0,4.0,0.0],"forward":[0.0,0.0,1.0]})");
     EXPECT_TRUE(objects["Shed"]["parent"].IsNull());
     EXPECT_EQ(objects["Rake"]["parent"], objects["Shed"]["id"]);
     EXPECT_EQ(objects["Rake"]["position"].Dump(), "[2.0,2.0,3.0]");
     EXPECT_EQ(objects["Rake"]["components"].Dump(), R"(["Transform"])");
     EXPECT_FALSE(objects.contains("Box") || objects.contains("Seed"));
+}
+
+TEST_F(DriveTest, AShotIsAPictureOfTheGivenSizeAndTakesNoTime) {
+    const TemporaryFolder folder;
+    const std::string file = folder / "a picture.png";
+    const std::vector<Json> answers =
+        Play("step 3 draw\nshot " + file + "\nlook\n", {"--size", "96x64"});
+
+    EXPECT_EQ(Texture::Decode(ReadFile(file)).Size(), Vector2(96, 64));
+    EXPECT_NEAR(answers.at(2)["time"].AsNumber(), 0.05, 1e-6);
 }
 
 TEST_F(DriveTest, TheSameSeedAndCommandsGiveTheSameGame) {

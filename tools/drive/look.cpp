@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 
@@ -36,6 +37,14 @@ void DescribeTree(const GameObject& object, Json::Array& descriptions) {
     }
 }
 
+Json DescribeCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Transform& transform = camera->GetTransform();
+    return Json::Members{{"position", ToJson(transform.Position())},
+                         {"forward", ToJson(transform.Forward())}};
+}
+
 } // namespace
 
 Json::Members Look() {
@@ -45,6 +54,7 @@ Json::Members Look() {
         {"scene", SceneManager::GetActiveScene().Name()},
         {"time", Time::UnscaledNow()},
         {"errors", Log::ErrorCount()},
+        {"camera", DescribeCamera()},
         {"objects", std::move(objects)},
     };
 }

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "host/desktop/input_events.h"
 
@@ -45,7 +46,9 @@ void LoadIcon(Window& window) {
 DesktopHost::DesktopHost(const Options& options, const RegisterModules& registerModules)
     : _window(Application::ProductName(), options.width, options.height),
       _clock(options.now),
-      _run(CompletedFromMachine(options, _window), _clock, _shell, registerModules) {
+      _run(CompletedFromMachine(options, _window), _clock, _shell, registerModules),
+      _renderer(std::make_unique<Renderer>()) {
+    Runtime::On(Phase::Draw) += [this] { _renderer->Draw(Screen::Width(), Screen::Height()); };
     LoadIcon(_window);
 }
 

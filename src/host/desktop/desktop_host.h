@@ -41,6 +41,7 @@ private:
     SystemClock _clock;
     DesktopShell _shell;
     Run _run;
+    std::unique_ptr<Engine::Renderer> _renderer;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
 };
 

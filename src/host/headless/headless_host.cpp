@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/device/web_client.h"
+#include "engine/render/offscreen_renderer.h"
 #include "engine/render/texture.h"
 
 namespace Host {
@@ -24,18 +25,21 @@ std::string TypedBy(Key key) {
 } // namespace
 
 HeadlessHost::HeadlessHost(const Options& options, const RegisterModules& registerModules)
-    : _clock(options.now.value_or(DefaultNow)), _run(options, _clock, _shell, registerModules) {}
+    : _clock(options.now.value_or(DefaultNow)), _run(options, _clock, _shell, registerModules) {
+    Runtime::On(Phase::Draw) += [this] { Renderer().Draw(Screen::Width(), Screen::Height()); };
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Step(bool draw) {
+    if (draw) Renderer(); // Made here, so that the lack of OpenGL is the caller's error.
     Static<WebClient>().WaitForTransfers();
     _clock.Advance(1);
     _run.Frame(FrameSeconds, draw);
 }
 
 Texture HeadlessHost::Capture() {
-    return Texture(Screen::Width(), Screen::Height());
+    return Renderer().Capture(Screen::Width(), Screen::Height());
 }
 
 void HeadlessHost::SetKey(Key key, bool isDown) {
@@ -50,6 +54,11 @@ void HeadlessHost::SetPointer(int id, PointerAction action, Vector2 position) {
 void HeadlessHost::SetPaused(bool isPaused) {
     _run.SetFocused(!isPaused);
     _run.SetPaused(isPaused);
+}
+
+OffscreenRenderer& HeadlessHost::Renderer() {
+    if (!_renderer) _renderer = std::make_unique<OffscreenRenderer>();
+    return *_renderer;
 }
 
 } // namespace Host

@@ -45,9 +45,12 @@ public:
     const std::vector<std::string>& OpenedLinks() const { return _shell.Links(); }
 
 private:
+    Engine::OffscreenRenderer& Renderer();
+
     FrameClock _clock;
     RecordingShell _shell;
     Run _run;
+    std::unique_ptr<Engine::OffscreenRenderer> _renderer;
 };
 
 } // namespace Host
