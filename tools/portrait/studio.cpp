@@ -42,10 +42,9 @@ View ViewOf(const Mesh& silhouette, const Pose& pose, Quaternion rotation) {
         max = glm::max(max, Vector2(local) * radius / local.z);
     }
     const float half = std::max(max.x - min.x, max.y - min.y) / 2 / (1 - 2 * pose.margin);
-    const Vector2 low = (min + max) / 2.0f - half, high = (min + max) / 2.0f + half;
-    return {eye, rotation,
-            glm::frustum(low.x, high.x, low.y, high.y, radius, radius * standOff * 2),
-            float(pose.size)};
+    Matrix4 projection = glm::frustum(-half, half, -half, half, radius, radius * standOff * 2);
+    projection = glm::translate(Matrix4(1), Vector3(-(min + max) / 2.0f / half, 0)) * projection;
+    return {eye, rotation, projection, float(pose.size)};
 }
 
 } // namespace

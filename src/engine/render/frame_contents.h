@@ -14,10 +14,10 @@ struct Mesh;
 /// colour.
 struct Lighting {
     Vector3 sunDirection{0.45f, -0.75f, 0.5f}; ///< The way the light travels.
-    Color sunColor{0.43f, 0.37f, 0.22f};
-    Color fillColor{0.12f, 0.16f, 0.2f}; ///< Comes from the side away from the sun.
+    Color sunColor{0.42f, 0.36f, 0.22f};
+    Color fillColor{0.06f, 0.1f, 0.16f}; ///< Comes from the side away from the sun.
     Color skyLight{0.62f, 0.66f, 0.78f};
-    Color groundLight{0.62f, 0.58f, 0.6f};
+    Color groundLight{0.76f, 0.72f, 0.72f};
     Color hazeColor = Colors::Clear; ///< Its alpha is the haze's strength from `hazeEnd` on.
     float hazeStart = 30, hazeEnd = 160;
 };
