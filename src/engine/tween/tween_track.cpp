@@ -83,7 +83,10 @@ void TweenTrack::ShowRun(double run, double fraction) {
         if (IsActive()) Show(Evaluate(ease, static_cast<float>(backwards ? 1 - part : part)));
     };
     // The run that is left is seen to its end, so that a sequence skips no callback.
-    if (const double former = std::exchange(_run, run); run > former) show(former, 1);
+    if (const double former = std::exchange(_run, run); run > former) {
+        show(former, 1);
+        if (loopType == LoopType::Restart) Rewind();
+    }
     show(run, fraction);
 }
 
@@ -108,8 +111,7 @@ void SequenceTrack::Insert(double time, TweenTrack* track) {
     _lastStart = time;
 }
 
-void SequenceTrack::Show(float fraction) {
-    const double time = fraction * _duration;
+void SequenceTrack::SeekAll(double time) {
     // Going back, later tracks let go first, so that earlier ones have the last word.
     const bool backwards = time < std::exchange(_shown, time);
     for (size_t i = 0, count = _entries.size(); i < count && IsActive(); ++i) {

@@ -38,6 +38,8 @@ protected:
     virtual void Begin() {}
     /// Shows the point of one run; `fraction` has been eased, so it may leave 0..1.
     virtual void Show(float fraction) = 0;
+    /// Runs before each run that starts from the beginning again.
+    virtual void Rewind() {}
 
     /// Of one run.
     double _duration;
@@ -74,7 +76,9 @@ private:
         Ref<TweenTrack> track;
     };
 
-    void Show(float fraction) override;
+    void Show(float fraction) override { SeekAll(fraction * _duration); }
+    void Rewind() override { SeekAll(-1); }
+    void SeekAll(double time);
 
     std::vector<Entry> _entries; ///< By time.
     double _lastStart = 0;
