@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "game/namespaces.h"
+
+namespace Game::Scripts::Additional {
+
+class NumberFormatter {
+public:
+    /// A count in few letters, cut to one decimal: 999, 1K, 12.3K, 2.1B.
+    static std::string Format(int value);
+};
+
+} // namespace Game::Scripts::Additional

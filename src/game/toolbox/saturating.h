@@ -1,0 +1,27 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+#include "game/namespaces.h"
+
+namespace Game::Scripts::Additional {
+
+/// Sums that stop at the ends of the range. A saved game may hold any number.
+template <std::signed_integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    using Limits = std::numeric_limits<T>;
+    if (b > 0 && a > Limits::max() - b) return Limits::max();
+    if (b < 0 && a < Limits::min() - b) return Limits::min();
+    return a + b;
+}
+
+template <std::signed_integral T>
+constexpr T SaturatingSubtract(T a, T b) {
+    using Limits = std::numeric_limits<T>;
+    if (b < 0 && a > Limits::max() + b) return Limits::max();
+    if (b > 0 && a < Limits::min() + b) return Limits::min();
+    return a - b;
+}
+
+} // namespace Game::Scripts::Additional
