@@ -1,9 +1,12 @@
 #include "engine/register.h"
 
+#include "engine/animation/register.h"
 #include "engine/async/register.h"
+#include "engine/camera/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
 #include "engine/render/register.h"
+#include "engine/physics/register.h"
 #include "engine/scene/register.h"
 #include "engine/tween/register.h"
 
@@ -16,6 +19,9 @@ void RegisterEngine() {
     RegisterScenes();
     RegisterRendering();
     RegisterTweens();
+    RegisterPhysics();
+    RegisterAnimation();
+    RegisterVirtualCameras();
 }
 
 } // namespace Engine
