@@ -5,8 +5,8 @@
 #include "engine/camera/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
-#include "engine/render/register.h"
 #include "engine/physics/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/tween/register.h"
 
