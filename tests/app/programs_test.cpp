@@ -27,6 +27,8 @@ protected:
                       "--unset=SDL_VIDEODRIVER",
                       "ALSOFT_DRIVERS=null",
                       "XDG_DATA_HOME=" + home.Path().string()};
+        // The X and D-Bus libraries never free some of what they take for a window.
+        if (program == "pet-garden") command.emplace_back("LSAN_OPTIONS=detect_leaks=0");
         command.insert(command.end(), environment.begin(), environment.end());
         command.push_back(BuiltProgram(program));
         command.insert(command.end(), options.begin(), options.end());

@@ -16,6 +16,12 @@
 #include "support/temporary_folder.h"
 #include "support/virtual_display.h"
 
+// The X and D-Bus libraries never free some of what they take for a window, and are unloaded before
+// the leak sanitizer could name them. So it is off once this file's tests have chosen a driver.
+extern "C" int __lsan_is_turned_off() { // NOLINT(bugprone-reserved-identifier)
+    return std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 namespace Host {
 namespace {
 
@@ -116,7 +122,17 @@ TEST_F(DesktopHostTest, ClockClipboardAndLinksAreTheDesktops) {
     Application::SetClipboard("Кот");
     EXPECT_EQ(Application::Clipboard(), "Кот");
 
+    const std::filesystem::path opener = folder / "xdg-open";
+    const std::filesystem::path opened = folder / "xdg-open.link";
+    WriteFile(opener, "#!/bin/sh\nprintf %s \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.link\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", (folder.Path().string() + ":" + std::getenv("PATH")).c_str(), 1);
+
+    const std::string link = "https://example.org/?a=1&b=$(false);'\" c";
     Application::OpenURL("file:///usr/bin/false");
+    Application::OpenURL(link);
+    ASSERT_TRUE(Eventually([&] { return IsFile(opened); }));
+    EXPECT_EQ(ReadFile(opened), link);
     EXPECT_NE(ReadFile(folder / "log.txt").find("is not a link"), std::string::npos);
 }
 
