@@ -9,6 +9,8 @@
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
 #include "engine/tween/register.h"
+#include "engine/ui/register.h"
+#include "engine/ui/text/register.h"
 
 namespace Engine {
 
@@ -22,6 +24,8 @@ void RegisterEngine() {
     RegisterPhysics();
     RegisterAnimation();
     RegisterVirtualCameras();
+    RegisterUi();
+    RegisterText();
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/inspection.h"
 
 namespace Drive {
 namespace {
@@ -26,6 +27,9 @@ Json Describe(const GameObject& object) {
         {"components", std::move(components)},
         {"position", ToJson(transform.Position())},
     };
+    if (const auto text = ShownText(object)) description.Set("text", *text);
+    if (const auto area = ScreenArea(object)) description.Set("screen", ToJson(*area));
+    if (IsPressable(object)) description.Set("pressable", true);
     return description;
 }
 

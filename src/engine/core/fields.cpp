@@ -16,7 +16,7 @@ void FieldList::Append(Field field) {
 std::string_view FieldList::TakeName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
-    return Trim(name);
+    return Trim(name).substr(Trim(name).starts_with('_') ? 1 : 0);
 }
 
 const Field* FieldList::Find(std::string_view name) const {

@@ -66,6 +66,32 @@ void DrawList::AddRect(Rect rect, Rect uv, Color32 color) {
     AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
+void DrawList::Append(const DrawList& other, const Matrix4& transform, Color tint) {
+    const bool isTinted = tint != Colors::White;
+    for (const DrawBatch& batch : other._batches) {
+        SetTexture(batch.texture, batch.mode);
+        const auto indices = other.Indices().subspan(batch.firstIndex, batch.indexCount);
+        auto corner = [&](std::size_t index) {
+            DrawVertex vertex = other._vertices[batch.firstVertex + indices[index]];
+            vertex.position = transform * Vector4(vertex.position, 1);
+            if (isTinted) {
+                vertex.color = ToColor32(ToColor(vertex.color) * tint);
+                vertex.outlineColor = ToColor32(ToColor(vertex.outlineColor) * tint);
+            }
+            return vertex;
+        };
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            // Two triangles of one fan stay a quad, and so go on sharing their corners.
+            if (i + 3 < indices.size() && indices[i + 3] == indices[i]) {
+                AddQuad({corner(i), corner(i + 1), corner(i + 2), corner(i + 5)});
+                i += 3;
+            } else {
+                AddTriangle({corner(i), corner(i + 1), corner(i + 2)});
+            }
+        }
+    }
+}
+
 void DrawList::AddPolygon(std::span<const DrawVertex> corners) {
     if (_clip && (_clip->width <= 0 || _clip->height <= 0)) return;
     if (!_clip || IsInside(corners, *_clip)) return AddFan(corners);

@@ -56,6 +56,8 @@ public:
     /// The corners in order round the quad.
     void AddQuad(const std::array<DrawVertex, 4>& corners) { AddPolygon(corners); }
     void AddTriangle(const std::array<DrawVertex, 3>& corners) { AddPolygon(corners); }
+    /// Adds all of another list, moved and tinted. Afterwards the texture is that list's last.
+    void Append(const DrawList& other, const Matrix4& transform, Color tint);
 
     bool IsEmpty() const { return _batches.empty(); }
     std::span<const DrawVertex> Vertices() const { return _vertices; }
