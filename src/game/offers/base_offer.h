@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/facades/billing_manager.h"
+#include "game/windows/base_window.h"
+
+namespace Game::Scripts::Infrastructure::Service {
+class IOfferService;
+}
+
+namespace Game::Scripts::UI::Overlay {
+
+/// An overlay that sells one product.
+class BaseOffer : public BaseWindow {
+public:
+    CLASS_FIELDS(BaseOffer, BaseWindow, products, offerIndex);
+
+    void Construct(IOfferService& offerService);
+
+    IAP::Products Products() const { return products; }
+    /// The cohort that the shop's analytics report.
+    int OfferIndex() const { return offerIndex; }
+
+    void Show() override;
+    void Hide() override;
+
+protected:
+    void Awake() override;
+
+private:
+    IAP::Products products{};
+    int offerIndex = 0;
+    Ref<IOfferService> _offerService;
+};
+
+} // namespace Game::Scripts::UI::Overlay

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/facades/billing_manager.h"
+
+namespace Game::Scripts::Infrastructure::Service {
+
+/// Remembers, in the preference store, which purchases still owe the player their items. It listens
+/// from the first moment of a run, because the store may deliver the purchase of an earlier run
+/// before the game's services exist.
+///
+/// A consumable is owed every time. Anything else is owed once, and only when the player started
+/// buying it here: a product that is merely restored brings no items.
+class PurchaseLedger {
+public:
+    static void Listen();
+
+    /// True once for each purchase that is owed. The caller hands out the items and flushes.
+    static bool TakeOwed(Products product);
+};
+
+} // namespace Game::Scripts::Infrastructure::Service
