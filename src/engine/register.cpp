@@ -3,6 +3,7 @@
 #include "engine/animation/register.h"
 #include "engine/async/register.h"
 #include "engine/camera/register.h"
+#include "engine/audio/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
@@ -26,6 +27,7 @@ void RegisterEngine() {
     RegisterVirtualCameras();
     RegisterUi();
     RegisterText();
+    RegisterAudio();
 }
 
 } // namespace Engine

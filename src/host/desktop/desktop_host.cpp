@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/files.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
@@ -50,6 +51,7 @@ DesktopHost::DesktopHost(const Options& options, const RegisterModules& register
       _renderer(std::make_unique<Renderer>()) {
     Runtime::On(Phase::Draw) += [this] { _renderer->Draw(Screen::Width(), Screen::Height()); };
     LoadIcon(_window);
+    Static<AudioOutput>().OpenSpeakers();
 }
 
 DesktopHost::~DesktopHost() = default;
