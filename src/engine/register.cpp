@@ -2,8 +2,8 @@
 
 #include "engine/animation/register.h"
 #include "engine/async/register.h"
-#include "engine/camera/register.h"
 #include "engine/audio/register.h"
+#include "engine/camera/register.h"
 #include "engine/device/register.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"

@@ -1,5 +1,6 @@
 #include "drive/look.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -58,6 +59,7 @@ Json::Members Look() {
         {"scene", SceneManager::GetActiveScene().Name()},
         {"time", Time::UnscaledNow()},
         {"errors", Log::ErrorCount()},
+        {"sounds", ToJson(Static<AudioOutput>().PlayingClipNames())},
         {"camera", DescribeCamera()},
         {"objects", std::move(objects)},
     };
