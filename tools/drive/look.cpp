@@ -3,6 +3,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
