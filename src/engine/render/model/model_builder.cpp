@@ -4,6 +4,7 @@
 
 #include "engine/render/model/buried_triangles.h"
 #include "engine/render/model/markings.h"
+#include "engine/render/model/mesh_simplifier.h"
 #include "engine/render/model/shapes.h"
 
 namespace Engine {
@@ -101,6 +102,7 @@ Mesh Merge(const Pieces& pieces, const std::function<bool(const Piece&)>& wanted
 enum class Finish { Bare, Painted };
 
 void AddCopies(Pieces& siblings, const ModelPart& part, float tolerance, Finish finish);
+void Paint(Pieces& pieces, const ModelPart& part, float tolerance);
 
 /// One copy of a part, in the space of its group.
 Pieces MakePart(const ModelPart& part, float tolerance, Finish finish) {
@@ -114,17 +116,7 @@ Pieces MakePart(const ModelPart& part, float tolerance, Finish finish) {
     const Matrix4 toGroup = glm::scale(
         glm::translate(Matrix4(1), part.position) * glm::mat4_cast(part.rotation), part.scale);
     for (Piece& piece : pieces) piece.mesh.Apply(toGroup);
-    if (finish == Finish::Bare) return pieces;
-
-    for (const ModelPaint& paint : part.paint) {
-        const Marking marking(paint, [&] {
-            return Merge(MakePart(part, sketchTolerance, Finish::Bare),
-                         std::not_fn(&Piece::IsShadow));
-        });
-        for (Piece& piece : pieces) {
-            if (!piece.IsShadow()) marking.Apply(piece.mesh, tolerance * 0.7f);
-        }
-    }
+    if (finish == Finish::Painted) Paint(pieces, part, tolerance);
     return pieces;
 }
 
@@ -140,6 +132,21 @@ void AddCopies(Pieces& siblings, const ModelPart& part, float tolerance, Finish 
     if (!part.copies.mirror) return;
     for (std::size_t i = first, end = siblings.size(); i < end; ++i) {
         AddMoved(siblings, siblings[i], glm::scale(Matrix4(1), {-1, 1, 1}));
+    }
+}
+
+void Paint(Pieces& pieces, const ModelPart& part, float tolerance) {
+    auto surface = [&] {
+        return Merge(MakePart(part, sketchTolerance, Finish::Bare), std::not_fn(&Piece::IsShadow));
+    };
+    std::vector<Marking> markings;
+    for (const ModelPaint& paint : part.paint) markings.emplace_back(paint, surface);
+
+    for (Piece& piece : pieces) {
+        if (piece.IsShadow()) continue;
+        const std::size_t unpainted = piece.mesh.vertices.size();
+        for (const Marking& marking : markings) marking.Apply(piece.mesh, tolerance * 0.7f);
+        Simplify(piece.mesh, unpainted, tolerance * 0.6f);
     }
 }
 
