@@ -40,7 +40,7 @@ enum class MeshStage { Solid, Backdrop, Shadow, Sheer };
 struct MeshDraw {
     const std::shared_ptr<const Mesh>* mesh; ///< Must last until the frame has been drawn.
     MeshStage stage = MeshStage::Solid;
-    bool isGlossy = false;
+    bool isLitByPixel = false; ///< Dearer than by vertex, but highlights stay round.
     float distance = 0; ///< From the camera.
     Matrix4 toWorld{1};
     Appearance appearance;

@@ -9,6 +9,8 @@ namespace {
 
 /// Covers what `GetBounds` may have cut off.
 constexpr float boundsMargin = 0.02f;
+/// With a smaller radius on the screen, a model's vertices are close enough to carry its highlights.
+constexpr float leastPixelsForHighlights = 70;
 
 Json ReadIncludedModel(const std::string& path) {
     const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
@@ -43,16 +45,18 @@ void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearanc
 
     // Scenery that surrounds the camera is judged as if it were a little way off.
     const float distance = glm::distance(center, frame.view.Position());
-    const float pixel = frame.view.PixelSizeAt(std::max(distance - radius / 2, radius / 3));
+    const float standOff = std::min(radius, 10.0f);
+    const float pixel = frame.view.PixelSizeAt(std::max(distance - radius * 0.8f, standOff));
     const ModelMeshes& meshes = MeshesWithin(pixel * frame.coarseness / scale);
 
-    auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool isGlossy) {
-        if (mesh) frame.meshes.push_back({&mesh, stage, isGlossy, distance, toWorld, look});
+    auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool byPixel) {
+        if (mesh) frame.meshes.push_back({&mesh, stage, byPixel, distance, toWorld, look});
     };
     const bool isGlossy = !look.unlit && (meshes.isGlossy || look.glaze.a > 0);
-    add(meshes.solid, look.color.a < 1 ? MeshStage::Sheer : MeshStage::Solid, isGlossy);
+    const bool byPixel = isGlossy && radius > pixel * leastPixelsForHighlights;
+    add(meshes.solid, look.color.a < 1 ? MeshStage::Sheer : MeshStage::Solid, byPixel);
     add(meshes.shadow, MeshStage::Shadow, false);
-    add(meshes.sheer, MeshStage::Sheer, isGlossy);
+    add(meshes.sheer, MeshStage::Sheer, byPixel);
 }
 
 void Model::Read(const Json& json, const Reader&) {

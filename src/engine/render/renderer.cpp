@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include "engine/render/gl/list_pass.h"
 #include "engine/render/gl/mesh_pass.h"
@@ -10,6 +11,18 @@
 #include "engine/render/rendering.h"
 
 namespace Engine {
+namespace {
+
+/// A software rasteriser takes and frees many megabytes in every frame. By default the C library
+/// hands them back to the system each time, and faulting them in again doubles the frame's cost.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
+} // namespace
 
 struct Renderer::Passes {
     Gl::TextureCache textures;
@@ -20,6 +33,7 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    KeepFreedMemory();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

@@ -14,21 +14,29 @@ Vector3 SideAt(std::span<const RibbonPoint> points, std::size_t i, Vector3 toVie
     return Normalized(glm::cross(along, toViewer)) * (points[i].width / 2 / straightness);
 }
 
+void AddStretch(DrawList& list, const RibbonPoint& from, Vector3 fromSide, const RibbonPoint& to,
+                Vector3 toSide) {
+    // A mitred corner reaches along the stretch; u follows it, or the texture would be skewed.
+    const Vector3 way = to.position - from.position;
+    const Vector3 uSlope = way * (to.u - from.u) / glm::dot(way, way);
+    auto corner = [&](const RibbonPoint& point, Vector3 side, float v) {
+        return DrawVertex{point.position + side, {point.u + glm::dot(side, uSlope), v}, ToColor32(point.color)};
+    };
+    list.AddQuad({corner(from, -fromSide, 0), corner(from, fromSide, 1), corner(to, toSide, 1),
+                  corner(to, -toSide, 0)});
+}
+
 } // namespace
 
 void AddRibbon(DrawList& list, std::span<const RibbonPoint> points, RibbonFacing facing,
                const View& view) {
-    DrawVertex lastLow, lastHigh;
+    Vector3 lastSide;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const RibbonPoint& point = points[i];
         const Vector3 toViewer =
-            facing == RibbonFacing::Up ? WorldUp : Normalized(view.Position() - point.position);
+            facing == RibbonFacing::Up ? WorldUp : Normalized(view.Position() - points[i].position);
         const Vector3 side = SideAt(points, i, toViewer);
-        const DrawVertex low{point.position - side, {point.u, 0}, ToColor32(point.color)};
-        const DrawVertex high{point.position + side, {point.u, 1}, low.color};
-        if (i > 0) list.AddQuad({lastLow, lastHigh, high, low});
-        lastLow = low;
-        lastHigh = high;
+        if (i > 0) AddStretch(list, points[i - 1], lastSide, points[i], side);
+        lastSide = side;
     }
 }
 

@@ -9,7 +9,7 @@ namespace Engine::Gl {
 namespace {
 
 // The bits of a program's index.
-constexpr int glossy = 1, textured = 2;
+constexpr int litByPixel = 1, textured = 2;
 
 constexpr GLuint firstInstanceAttribute = 4, attributeCount = 10;
 
@@ -82,7 +82,7 @@ void MeshPass::Sort(const FrameContents& frame) {
         const bool hasTexture = draw.appearance.texture != nullptr;
         const Key key{.stage = draw.stage,
                       .nearness = draw.stage == MeshStage::Sheer ? -draw.distance : 0,
-                      .program = (draw.isGlossy ? glossy : 0) | (hasTexture ? textured : 0),
+                      .program = (draw.isLitByPixel ? litByPixel : 0) | (hasTexture ? textured : 0),
                       .textured = hasTexture ? &draw : nullptr,
                       .mesh = draw.mesh->get(),
                       .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0};
@@ -110,7 +110,7 @@ void MeshPass::UploadInstances() {
 const Program& MeshPass::UseProgram(int index, const FrameContents& frame) {
     std::optional<Program>& program = _programs[index];
     if (!program) {
-        program.emplace(meshShader, std::string(index & glossy ? "#define GLOSSY\n" : "") +
+        program.emplace(meshShader, std::string(index & litByPixel ? "#define LIT_BY_PIXEL\n" : "") +
                                         (index & textured ? "#define TEXTURED\n" : ""));
     }
     program->Use();

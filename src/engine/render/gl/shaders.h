@@ -5,13 +5,13 @@
 
 namespace Engine::Gl {
 
-/// Options: GLOSSY lights each pixel and adds highlight and rim; TEXTURED.
+/// Options: LIT_BY_PIXEL, TEXTURED.
 inline constexpr const char* meshShader = R"(
 uniform vec3 toSun, toFill, sunColor, fillColor, skyLight, groundLight;
 
 varying vec4 baseColor;
 varying float hazeDepth;
-#ifdef GLOSSY
+#ifdef LIT_BY_PIXEL
 varying vec3 normal, toEye;
 varying vec2 finish;
 #endif
@@ -19,13 +19,18 @@ varying vec2 finish;
 varying vec2 uv;
 #endif
 
-vec3 Lit(vec3 color, vec3 n, float glow) {
+vec3 Lit(vec3 color, vec3 n, vec3 toEye, float gloss, float glow) {
     float sun = smoothstep(-0.35, 0.95, dot(n, toSun));
     vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor * sun +
                  fillColor * max(dot(n, toFill), 0.0);
     // Shade deepens a colour instead of greying it.
     vec3 deep = color * (color * 0.5 + 0.6);
-    return mix(mix(deep, color, sun) * light, color, glow);
+    vec3 lit = mix(mix(deep, color, sun) * light, color, glow);
+
+    float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float highlight = smoothstep(0.93, 1.0, dot(n, normalize(toSun + toEye)));
+    float shine = gloss * (highlight * highlight * 0.8 + rim * rim * rim * 0.6);
+    return mix(lit, vec3(1.0, 0.99, 0.96), clamp(shine, 0.0, 1.0));
 }
 
 #ifdef VERTEX
@@ -61,14 +66,15 @@ void main() {
     mat3 cofactors = mat3(cross(y, z), cross(z, x), cross(x, y));
     vec3 n = normalize(vertexNormal * cofactors) * sign(dot(x, cofactors[0]));
 
+    float gloss = max(vertexFinish.x, glaze.a) * (1.0 - hueUnlitHazy.z);
     float glow = max(vertexFinish.y, hueUnlitHazy.z);
     baseColor = vec4(Recolored(vertexColor.rgb), vertexColor.a * tint.a);
-#ifdef GLOSSY
+#ifdef LIT_BY_PIXEL
     normal = n;
     toEye = normalize(eye - world);
-    finish = vec2(max(vertexFinish.x, glaze.a) * (1.0 - hueUnlitHazy.z), glow);
+    finish = vec2(gloss, glow);
 #else
-    baseColor.rgb = Lit(baseColor.rgb, n, glow);
+    baseColor.rgb = Lit(baseColor.rgb, n, normalize(eye - world), gloss, glow);
 #endif
 #ifdef TEXTURED
     uv = position.xz * tilingAndOffset.xy + tilingAndOffset.zw;
@@ -86,13 +92,8 @@ void main() {
     vec4 texel = texture(pattern, uv);
     color *= texel.rgb + (1.0 - texel.a);
 #endif
-#ifdef GLOSSY
-    vec3 n = normalize(normal);
-    float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    float highlight = smoothstep(0.93, 1.0, dot(n, normalize(toSun + toEye)));
-    color = Lit(color, n, finish.y);
-    color = mix(color, vec3(1.0, 0.99, 0.96),
-                clamp(finish.x * (highlight * highlight * 0.8 + rim * rim * rim * 0.6), 0.0, 1.0));
+#ifdef LIT_BY_PIXEL
+    color = Lit(color, normalize(normal), toEye, finish.x, finish.y);
 #endif
     color = mix(color, haze.rgb, clamp(hazeDepth, 0.0, 1.0) * haze.a);
     result = vec4(color, 1.0) * baseColor.a;
