@@ -41,7 +41,7 @@ struct MeshDraw {
     const std::shared_ptr<const Mesh>* mesh; ///< Must last until the frame has been drawn.
     MeshStage stage = MeshStage::Solid;
     bool isLitByPixel = false; ///< Dearer than by vertex, but highlights stay round.
-    float distance = 0; ///< From the camera.
+    float distance = 0;        ///< From the camera.
     Matrix4 toWorld{1};
     Appearance appearance;
 };

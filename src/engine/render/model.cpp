@@ -9,7 +9,8 @@ namespace {
 
 /// Covers what `GetBounds` may have cut off.
 constexpr float boundsMargin = 0.02f;
-/// With a smaller radius on the screen, a model's vertices are close enough to carry its highlights.
+/// With a smaller radius on the screen, a model's vertices are close enough to carry its
+/// highlights.
 constexpr float leastPixelsForHighlights = 70;
 
 Json ReadIncludedModel(const std::string& path) {

@@ -20,7 +20,8 @@ void AddStretch(DrawList& list, const RibbonPoint& from, Vector3 fromSide, const
     const Vector3 way = to.position - from.position;
     const Vector3 uSlope = way * (to.u - from.u) / glm::dot(way, way);
     auto corner = [&](const RibbonPoint& point, Vector3 side, float v) {
-        return DrawVertex{point.position + side, {point.u + glm::dot(side, uSlope), v}, ToColor32(point.color)};
+        return DrawVertex{
+            point.position + side, {point.u + glm::dot(side, uSlope), v}, ToColor32(point.color)};
     };
     list.AddQuad({corner(from, -fromSide, 0), corner(from, fromSide, 1), corner(to, toSide, 1),
                   corner(to, -toSide, 0)});

@@ -52,13 +52,16 @@ TEST(ModelShapes, AreClosedFaceOutwardAndHaveTheirTrueVolume) {
         {R"({"shape": "Cone", "radius": 1, "height": 3})", pi},
         {R"({"shape": "Cone", "radius": 1, "height": 3, "rounding": 0.02})", pi},
         {R"({"shape": "Torus", "radius": 2, "tubeRadius": 0.5})", pi * pi},
-        {R"({"shape": "Torus", "radius": 2, "tubeRadius": 0.5, "degrees": 180})", pi * pi / 2 + pi / 6},
+        {R"({"shape": "Torus", "radius": 2, "tubeRadius": 0.5, "degrees": 180})",
+         pi * pi / 2 + pi / 6},
         {R"({"shape": "Lathe", "points": [[0, 1], [1, 1], [1, 0], [0, 0]]})", pi},
         {R"({"shape": "Tube", "points": [[0, 0, 0, 1], [0, 1, 0, 1], [0, 2, 0, 1]]})", 10 * pi / 3},
         {R"({"shape": "Extrusion", "depth": 2, "rounding": 0.02,
-             "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]})", 6},
+             "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]})",
+         6},
         {R"({"shape": "Box", "size": 1, "position": [2, 0, 0], "mirror": true,
-             "repeat": {"count": 3, "offset": [0, 2, 0]}, "at": [[0, 0, 0], [0, 0, 5]]})", 12},
+             "repeat": {"count": 3, "offset": [0, 2, 0]}, "at": [[0, 0, 0], [0, 0, 5]]})",
+         12},
     };
     for (const auto& [json, volume] : cases) {
         SCOPED_TRACE(json);
@@ -95,7 +98,8 @@ TEST(ModelParts, StickToEarlierPartsAndLoseWhatIsBuried) {
     const Mesh mesh = Build(R"({"parts": [
         {"shape": "Box", "size": 2},
         {"shape": "Box", "size": [0.2, 0.2, 1], "on": [5, 0.5, 0], "mirror": true},
-        {"shape": "Sphere", "size": 1, "color": "#ff0000"}]})", 0.01f);
+        {"shape": "Sphere", "size": 1, "color": "#ff0000"}]})",
+                            0.01f);
     EXPECT_TRUE(Approximately(mesh.GetBounds().extents, {1.5f, 1, 1}));
     EXPECT_EQ(AreaOfColor(mesh, {255, 0, 0}), 0);
 }
@@ -125,7 +129,8 @@ TEST_F(ModelFiles, AMistakeNamesItsFileAndField) {
         {R"({"shape": "Sphere", "size": 1, "scale": [1, 0, 1]})", "parts[0].scale"},
         {R"({"shape": "Sphere", "size": 1, "paint": [{"kind": "Stripes", "color": "#000000"}]})",
          "parts[0].paint[0].to"},
-        {R"({"shape": "Extrusion", "depth": 1, "points": [[0, 0], [0, 0], [1, 1]]})", "parts[0].points"},
+        {R"({"shape": "Extrusion", "depth": 1, "points": [[0, 0], [0, 0], [1, 1]]})",
+         "parts[0].points"},
         {R"({"repeat": {"count": 999}, "parts": [{"shape": "Box", "size": 1, "repeat": {"count": 999}}]})",
          "parts[0].parts[0]"},
         {R"({"include": "Absent"})", "parts[0].include(Absent)"},

@@ -43,12 +43,13 @@ protected:
         const std::string path = fmt::format("Thing{}", _things++);
         WriteAsset(path + ".json",
                    fmt::format(R"({{"components": {{"{}": {}}}}})", TypeName(typeid(T)), fields));
-        return Instantiate(*Resources::Load<Template>(path), {.position = position})->template GetComponent<T>();
+        return Instantiate(*Resources::Load<Template>(path), {.position = position})
+            ->template GetComponent<T>();
     }
 
     Ref<MeshRenderer> AddBall(Vector3 position, Color32 color) {
-        const auto ball =
-            Add<MeshRenderer>(position, R"({"model": {"shape": "Sphere", "size": 2}, "unlit": true})");
+        const auto ball = Add<MeshRenderer>(
+            position, R"({"model": {"shape": "Sphere", "size": 2}, "unlit": true})");
         ball->color = ToColor(color);
         return ball;
     }
@@ -94,7 +95,9 @@ TEST_F(RendererTest, NearerThingsHideOrTintFartherOnesUnlessTheyAreSwitchedOff) 
     glass->SetEnabled(false);
     front->hueShift = 240;
     front->color = Colors::White;
-    front->model = Add<MeshRenderer>({0, 99, 0}, R"({"model": {"shape": "Box", "size": 1, "color": "#ff0000"}})")->model;
+    front->model = Add<MeshRenderer>(
+                       {0, 99, 0}, R"({"model": {"shape": "Box", "size": 1, "color": "#ff0000"}})")
+                       ->model;
     EXPECT_THAT(SeenAt({}), Shows(blue));
 
     front->GetGameObject().SetLayer(1);
@@ -124,7 +127,8 @@ TEST_F(RendererTest, OnlyTheLowestQualityHasJaggedEdges) {
     for (int level = 0; level < std::ssize(QualitySettings::Names()); ++level) {
         QualitySettings::SetQualityLevel(level);
         const Texture picture = Picture();
-        const bool isSmooth = std::ranges::any_of(picture.Pixels(), [](int v) { return v > 20 && v < 235; });
+        const bool isSmooth =
+            std::ranges::any_of(picture.Pixels(), [](int v) { return v > 20 && v < 235; });
         EXPECT_EQ(isSmooth, level > 0);
     }
 }

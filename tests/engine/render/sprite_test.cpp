@@ -25,7 +25,8 @@ TEST(Texture, SurvivesEncodingAndRefusesWhatIsNoSoundPicture) {
 
     std::string huge = png;
     huge.replace(16, 4, std::string("\0\0\x40\0", 4));
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, 60), huge}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), png.substr(0, 60), huge}) {
         EXPECT_THROW(Texture::Decode(bytes), std::runtime_error);
     }
 }
@@ -36,7 +37,8 @@ TEST_F(SpriteTest, SmallOnesSharePagesWithoutOverwritingEachOther) {
     std::vector<Ref<Sprite>> sprites;
     for (int i = 0; i < 30; ++i) {
         const std::string path = fmt::format("Picture{}", i);
-        WriteAsset(path + ".png", Numbered(256 - i * 37 % 100, 256 - i * 53 % 200, i).EncodeToPng());
+        WriteAsset(path + ".png",
+                   Numbered(256 - i * 37 % 100, 256 - i * 53 % 200, i).EncodeToPng());
         sprites.push_back(Resources::Load<Sprite>(path));
     }
     std::set<const Texture*> pages;
@@ -53,7 +55,8 @@ TEST_F(SpriteTest, SmallOnesSharePagesWithoutOverwritingEachOther) {
 }
 
 TEST_F(SpriteTest, ReadsItsLayoutAndNamesWhatIsBroken) {
-    for (std::string name : {"Good", "Wide"}) WriteAsset(name + ".png", Numbered(8, 8, 0).EncodeToPng());
+    for (std::string name : {"Good", "Wide"})
+        WriteAsset(name + ".png", Numbered(8, 8, 0).EncodeToPng());
     WriteAsset("Good.json", R"({"pivot": [0, 1], "border": [1, 2, 3, 4]})");
     WriteAsset("Wide.json", R"({"border": [5, 0, 5, 0]})");
     WriteAsset("Junk.png", "junk");

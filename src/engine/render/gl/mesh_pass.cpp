@@ -110,8 +110,9 @@ void MeshPass::UploadInstances() {
 const Program& MeshPass::UseProgram(int index, const FrameContents& frame) {
     std::optional<Program>& program = _programs[index];
     if (!program) {
-        program.emplace(meshShader, std::string(index & litByPixel ? "#define LIT_BY_PIXEL\n" : "") +
-                                        (index & textured ? "#define TEXTURED\n" : ""));
+        program.emplace(meshShader,
+                        std::string(index & litByPixel ? "#define LIT_BY_PIXEL\n" : "") +
+                            (index & textured ? "#define TEXTURED\n" : ""));
     }
     program->Use();
     SetUniforms(*program, frame.view, frame.lighting);

@@ -26,12 +26,14 @@ public:
         std::vector<std::uint32_t> order(mesh.vertices.size());
         std::iota(order.begin(), order.end(), 0);
         std::ranges::sort(order, {}, [&](std::uint32_t i) {
-            const Vector3& at = mesh.vertices[i].position;
+            // By bits, which have an order whatever the numbers are. Adding 0 turns -0 into 0.
+            const glm::uvec3 at = glm::floatBitsToUint(mesh.vertices[i].position + 0.0f);
             return std::tuple(at.x, at.y, at.z, i);
         });
         for (std::uint32_t i : order) {
             const Vector3 at = mesh.vertices[i].position;
-            if (_places.empty() || _places.back().position != at) _places.push_back({at, i >= firstLoose});
+            if (_places.empty() || _places.back().position != at)
+                _places.push_back({at, i >= firstLoose});
             _placeOf[i] = _places.size() - 1;
         }
         for (std::uint32_t corner = 0; corner < mesh.indices.size(); ++corner) {
@@ -76,7 +78,8 @@ private:
         if (!FindSeam()) return;
         for (const Blade& blade : _fan) {
             const std::uint32_t target = _placeOf[blade.next];
-            const float error = place.error + ErrorOfSliding(place, target, tolerance - place.error);
+            const float error =
+                place.error + ErrorOfSliding(place, target, tolerance - place.error);
             if (error <= tolerance) return Slide(place, target, error);
         }
     }
@@ -135,7 +138,8 @@ private:
             if (wouldFold) return impossible;
 
             const Vector3 weights =
-                face * glm::mat3(glm::cross(pb, pc), glm::cross(pc, pa), glm::cross(pa, pb)) / (area * area);
+                face * glm::mat3(glm::cross(pb, pc), glm::cross(pc, pa), glm::cross(pa, pb)) /
+                (area * area);
             const float cover = std::min({weights.x, weights.y, weights.z});
             if (!(cover > bestCover)) continue;
             bestCover = cover;
