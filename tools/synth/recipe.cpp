@@ -107,7 +107,8 @@ static std::string JoinLines(const Json& score) {
     return text;
 }
 
-static Layer ReadLayer(const Json& json, const Json& instruments, int beatsPerBar) {
+static Layer ReadLayer(const Json& json, const std::filesystem::path& instrumentsFile,
+                       int beatsPerBar) {
     Layer layer;
     Json instrument;
     Json score;
@@ -119,7 +120,8 @@ static Layer ReadLayer(const Json& json, const Json& instruments, int beatsPerBa
         .Read("strum", layer.strum)
         .Finish();
     Require(layer.strum >= 0, "strum must not be negative");
-    if (instrument.is_string()) instrument = instruments.at(instrument.get<std::string>());
+    if (instrument.is_string())
+        instrument = ReadJson(instrumentsFile).at(instrument.get<std::string>());
     instrument.get_to(layer.instrument);
     layer.score = ParseScore(JoinLines(score), beatsPerBar);
     return layer;
@@ -146,9 +148,8 @@ Recipe ReadRecipe(const std::filesystem::path& file, const std::filesystem::path
             "tempo, beatsPerBar and reverbSeconds must be positive");
     Require(recipe.swing >= 0 && recipe.swing < 0.5, "swing must be from 0 to below 0.5");
 
-    const Json instruments = ReadJson(instrumentsFile);
     for (const Json& layer : layers) {
-        recipe.layers.push_back(ReadLayer(layer, instruments, beatsPerBar));
+        recipe.layers.push_back(ReadLayer(layer, instrumentsFile, beatsPerBar));
     }
     return recipe;
 }
