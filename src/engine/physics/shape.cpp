@@ -19,6 +19,18 @@ bool Volume::Contains(Vector3 point) const {
     return glm::length(local) <= shape.Radius();
 }
 
+Vector3 Volume::NormalAt(Vector3 point) const {
+    Vector3 local = glm::conjugate(pose.rotation) * (point - pose.position);
+    if (shape.kind == Shape::Kind::Box) {
+        const Vector3 outside = glm::abs(local) - shape.extents;
+        const float nearestFace = std::max({outside.x, outside.y, outside.z});
+        local = glm::sign(local) * glm::step(nearestFace, outside);
+    } else {
+        local.y -= std::clamp(local.y, -shape.HalfShaft(), shape.HalfShaft());
+    }
+    return pose.rotation * Normalized(local);
+}
+
 bool Volume::IsSound() const {
     return IsWithinWorld(shape.extents) && IsWithinWorld(pose.position) &&
            std::isfinite(glm::length(pose.rotation));

@@ -34,6 +34,8 @@ struct Volume {
     bool operator==(const Volume&) const = default;
     Bounds GetBounds() const;
     bool Contains(Vector3 point) const;
+    /// The outward direction at a point on its surface.
+    Vector3 NormalAt(Vector3 point) const;
     /// False when a number in it is not finite or is too large to simulate.
     bool IsSound() const;
 };

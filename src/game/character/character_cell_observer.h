@@ -3,12 +3,8 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "game/namespaces.h"
-
-namespace Game::Scripts::InteractionObjects {
-class GardenCell;
-class PlaceCell;
-} // namespace Game::Scripts::InteractionObjects
+#include "game/garden/garden_cell.h"
+#include "game/garden/place_cell.h"
 
 namespace Game::Scripts::Characters {
 

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace Engine {
 namespace {
@@ -25,13 +24,10 @@ std::optional<CollisionSpace::Hit> CastRay(const CollisionSpace::Cast& cast,
     const btTransform from = ToBullet(Pose{cast.ray.origin});
     const btTransform to = ToBullet(Pose{cast.ray.PointAt(cast.maxDistance)});
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    // The default method leaves the normals of wide, flat boxes several degrees off.
-    result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(from, to, &target, target.getCollisionShape(),
                                     target.getWorldTransform(), result);
     if (!result.hasHit()) return std::nullopt;
     return CollisionSpace::Hit{.point = FromBullet(result.m_hitPointWorld),
-                               .normal = FromBullet(result.m_hitNormalWorld),
                                .distance = result.m_closestHitFraction * cast.maxDistance};
 }
 
@@ -48,7 +44,6 @@ std::optional<CollisionSpace::Hit> CastSphere(const CollisionSpace::Cast& cast,
                                         target.getWorldTransform(), result, 0);
     if (!result.hasHit()) return std::nullopt;
     return CollisionSpace::Hit{.point = FromBullet(result.m_hitPointWorld),
-                               .normal = FromBullet(result.m_hitNormalWorld),
                                .distance = result.m_closestHitFraction * cast.maxDistance};
 }
 
@@ -100,6 +95,8 @@ std::optional<CollisionSpace::Hit> CollisionSpace::FirstHit(const Cast& cast,
         if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
         nearest = hit;
         nearest->collider = &entry->_owner;
+        // Bullet's own normal is an estimate, and rough enough to ruffle a walk over a flat lawn.
+        nearest->normal = entry->_volume.NormalAt(hit->point);
     }
     return nearest;
 }

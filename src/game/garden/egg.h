@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/economy/item_types.h"
+
+namespace Game::Scripts::GardenEntity {
+
+class Egg : public Component {
+public:
+    CLASS_FIELDS(Egg, Component);
+
+    void EnableParticle(Rare) {}
+};
+
+} // namespace Game::Scripts::GardenEntity
