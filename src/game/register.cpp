@@ -1,7 +1,11 @@
 #include "game/register.h"
 
+#include "game/facades/register.h"
+
 namespace Game {
 
-void RegisterGame() {}
+void RegisterGame() {
+    Scripts::RegisterFacades();
+}
 
 } // namespace Game

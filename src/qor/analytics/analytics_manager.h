@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/enums.h"
 #include "engine/core/event.h"
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
@@ -9,6 +10,9 @@
 #include "qor/namespaces.h"
 
 namespace Qor {
+
+NAMED_ENUM(AnalyticsEvents, StartApplication, CloseApplication, LogScreen, Promo,
+           VersionApplication, Custom = 7, LevelComplete = 10, DownloadFromServer, Notification);
 
 /// The hub that everything logs its analytics events to.
 class AnalyticsManager {
@@ -18,6 +22,12 @@ public:
 
     static void Log(const std::string& event_name, const Fields& fields) {
         OnLogEvent()(event_name, fields);
+    }
+
+    static void Log(AnalyticsEvents event_name, const std::string& value) {
+        Fields fields;
+        if (!value.empty()) fields["message"] = value;
+        Log(EnumName(event_name), fields);
     }
 
     static Event<const std::string&, const Fields&>& OnLogEvent() {

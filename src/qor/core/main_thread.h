@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Qor {
+
+/// Takes the calling thread for the one that runs the frames.
+void MarkMainThread();
+bool IsMainThread();
+
+} // namespace Qor

@@ -1,0 +1,69 @@
+#include "qor/store/const_settings.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/device/application.h"
+#include "qor/core/catched_exception.h"
+
+namespace Qor {
+
+std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
+    std::string digits(version_str);
+    std::erase_if(digits, [](char each) { return each < '0' || each > '9'; });
+    return ParseNumber<std::uint32_t>(digits).value_or(1);
+}
+
+std::uint32_t ConstSettings::GetVersionNumber() {
+    return GetVersionNumber(Application::Version());
+}
+
+std::string ConstSettings::GetApplicationAlias(Platform platform) {
+    return platform == Platform::iOS ? "" : Application::PackageId();
+}
+
+std::string ConstSettings::GetApplicationAlias() {
+    return GetApplicationAlias(Application::Platform());
+}
+
+std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
+    if (app_alias.size() < 2) {
+        Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
+        return "";
+    }
+    switch (Application::Platform()) {
+        case Platform::MacOS:
+        case Platform::Windows: return "";
+        case Platform::iOS: return fmt::format("{}{}", appleStoreUrl, app_alias);
+        default: return fmt::format("market://details?id={}", app_alias);
+    }
+}
+
+std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_view utm_source,
+                                      std::string_view utm_medium, std::string_view utm_campaign,
+                                      std::string_view) {
+    std::string link = GetMarketURL(app_alias);
+    if (link.empty() || utm_source.empty() || Application::Platform() != Platform::Android) {
+        return link;
+    }
+    link.append("&referrer=utm_source%3D").append(utm_source);
+    if (!utm_medium.empty()) link.append("%26utm_medium%3D").append(utm_medium);
+    if (!utm_campaign.empty()) link.append("%26utm_campaign%3D").append(utm_campaign);
+    return link;
+}
+
+std::string ConstSettings::GetApplicationMarketURL() {
+    return GetUTMLink(GetApplicationAlias(), "OpenSelf", "qor_referral");
+}
+
+std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias) {
+    if (alias.empty()) return std::nullopt;
+    const auto folder = std::filesystem::path(Application::PersistentDataPath()) / cacheIconsFolder;
+    if (!Utils::Try("Create storage icon", [&] { std::filesystem::create_directories(folder); })) {
+        return std::nullopt;
+    }
+    return folder / fmt::format("{}.png", alias.substr(0, alias.find('/')));
+}
+
+} // namespace Qor
