@@ -1,5 +1,7 @@
 #include "engine/render/model/buried_triangles.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 

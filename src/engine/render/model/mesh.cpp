@@ -1,6 +1,8 @@
 #include "engine/render/model/mesh.h"
 
+#include <array>
 #include <bit>
+#include <optional>
 #include <limits>
 #include <unordered_map>
 

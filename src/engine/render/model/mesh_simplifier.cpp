@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 namespace Engine {
 namespace {
