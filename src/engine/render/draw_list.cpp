@@ -76,7 +76,6 @@ void DrawList::Append(const DrawList& other, const Matrix4& transform, Color tin
             vertex.position = transform * Vector4(vertex.position, 1);
             if (isTinted) {
                 vertex.color = ToColor32(ToColor(vertex.color) * tint);
-                vertex.outlineColor = ToColor32(ToColor(vertex.outlineColor) * tint);
             }
             return vertex;
         };

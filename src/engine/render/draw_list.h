@@ -22,12 +22,9 @@ struct DrawVertex {
     Vector3 position; ///< In the list's own space; x right, y up.
     Vector2 uv;
     Color32 color;
-
-    // For distance fields only. Edges are values of the field, from 0 to 1, and are smoothed over
-    // one pixel at any size.
-    Color32 outlineColor{0, 0, 0, 0};
-    float edge = 0.5f;        ///< Where the fill ends; lower is bolder.
-    float outlineEdge = 0.5f; ///< Where the outline ends; equal to `edge` for none.
+    /// The value of a distance field at which the shape ends, smoothed over one pixel at any size.
+    /// Lower is bolder, so an outline is the same shape drawn first with a lower edge.
+    float edge = 0.5f;
 };
 
 /// A run of triangles that share a texture and a mode.

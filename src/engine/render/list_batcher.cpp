@@ -107,7 +107,6 @@ void ListBatcher::AddPiece(const DrawQueue::Entry& entry, const DrawBatch& batch
     for (DrawVertex vertex : entry.list->Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
         vertex.position = entry.placement.transform * Vector4(vertex.position, 1);
         vertex.color.a *= alpha;
-        vertex.outlineColor.a *= alpha;
         _vertices.push_back(vertex);
     }
 }

@@ -160,20 +160,19 @@ TEST_F(RendererTest, OverlaysKeepTheirOrderWhileTheirBatchesMerge) {
     EXPECT_THAT(Picture().GetPixel(280, 10), Shows(white));
 }
 
-TEST_F(RendererTest, ADistanceFieldHasAFillAnOutlineAndNothingBeyond) {
+TEST_F(RendererTest, ADistanceFieldEndsSharplyAtItsEdge) {
     const auto ramp = std::make_shared<Texture>(256, 1, TextureFormat::Alpha8);
     for (int x = 0; x < 256; ++x) ramp->EditPixels()[x] = x;
     auto corner = [](float x, float y) {
-        return DrawVertex{{x * 100, y * 100, 0}, {x, y}, red, blue, 0.6f, 0.3f};
+        return DrawVertex{{x * 100, y * 100, 0}, {x, y}, red, 0.6f};
     };
     DrawList list;
     list.SetTexture(ramp, DrawMode::DistanceField);
     list.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     Rendering::OnDraw() += [&](DrawQueue& queue) { queue.AddOverlay(list); };
     const Texture picture = Picture();
-    for (auto [x, color] : {std::pair(28, black), {32, blue}, {58, blue}, {62, red}}) {
-        EXPECT_THAT(picture.GetPixel(x, 50), Shows(color)) << x;
-    }
+    EXPECT_THAT(picture.GetPixel(58, 50), Shows(black));
+    EXPECT_THAT(picture.GetPixel(61, 50), Shows(red));
 }
 
 TEST_F(RendererTest, WorldListsGoBackToFrontAndHideBehindSolidsOnlyWhenAsked) {

@@ -24,8 +24,7 @@ ListPass::ListPass(TextureCache& textures)
     SetAttribute(0, 3, GL_FLOAT, stride, offsetof(DrawVertex, position));
     SetAttribute(1, 2, GL_FLOAT, stride, offsetof(DrawVertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(DrawVertex, color));
-    SetAttribute(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(DrawVertex, outlineColor));
-    SetAttribute(4, 2, GL_FLOAT, stride, offsetof(DrawVertex, edge));
+    SetAttribute(3, 1, GL_FLOAT, stride, offsetof(DrawVertex, edge));
 }
 
 void ListPass::Draw(const ListBatcher& batches, const Matrix4& toClip) {

@@ -106,8 +106,7 @@ inline constexpr const char* listShader = R"(
 varying vec2 uv;
 varying vec4 color;
 #ifdef DISTANCE_FIELD
-flat varying vec4 outlineColor;
-flat varying vec2 edges;
+flat varying float edge;
 #endif
 
 #ifdef VERTEX
@@ -116,16 +115,14 @@ uniform mat4 toClip;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-layout(location = 3) in vec4 vertexOutlineColor;
-layout(location = 4) in vec2 vertexEdges;
+layout(location = 3) in float vertexEdge;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     uv = vertexUv;
     color = vec4(vertexColor.rgb, 1.0) * vertexColor.a;
 #ifdef DISTANCE_FIELD
-    outlineColor = vec4(vertexOutlineColor.rgb, 1.0) * vertexOutlineColor.a;
-    edges = vertexEdges;
+    edge = vertexEdge;
 #endif
 }
 
@@ -137,8 +134,7 @@ void main() {
 #ifdef DISTANCE_FIELD
     float field = texture(picture, uv).r;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
-    vec2 inside = clamp((field - edges) / perPixel + 0.5, 0.0, 1.0);
-    result = color * inside.x + outlineColor * max(inside.y - inside.x, 0.0);
+    result = color * clamp((field - edge) / perPixel + 0.5, 0.0, 1.0);
 #else
     // The bias picks the larger mip map, which keeps shrunken pictures sharp.
     result = texture(picture, uv, -0.45) * color;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <bit>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace Engine {

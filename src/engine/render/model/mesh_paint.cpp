@@ -1,9 +1,9 @@
 #include "engine/render/model/mesh_paint.h"
 
-#include <unordered_map>
 #include <array>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/render/scatter.h"

@@ -40,9 +40,7 @@ void AppendGlyph(DrawList& list, GlyphAtlas& atlas, const PlacedGlyph& glyph, co
         return DrawVertex{.position = {glyph.origin + point * glyph.size, 0},
                           .uv = field.uv.Min() + field.uv.Size() * share,
                           .color = color,
-                          .outlineColor = color,
-                          .edge = edge,
-                          .outlineEdge = edge};
+                          .edge = edge};
     };
     list.SetTexture(field.page, DrawMode::DistanceField);
     list.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
