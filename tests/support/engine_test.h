@@ -53,6 +53,19 @@ protected:
     void Hit(Engine::Key key);
     void Tap(Engine::Vector2 point);
 
+    /// UI objects go by a name or by the end of a path, such as "Window/Close". Of several, one that
+    /// can be pressed is taken, or else one that is in view.
+    ///
+    /// These use a real finger, which hits whatever is on top there. They throw when the object is
+    /// not in view. A drag takes 10 frames, and rests for another 10 unless it is a fling.
+    void TapOn(std::string_view path);
+    void DragOn(std::string_view path, Engine::Vector2 pixels, bool flings = false);
+    static Engine::Vector2 CenterOf(std::string_view path);
+    static bool IsInView(std::string_view path);
+    static bool CanPress(std::string_view path);
+    /// What the first label on or below the object says; throws when there is none.
+    static std::string TextOf(std::string_view path);
+
     /// Writes a picture of things as they stand as a PNG.
     void Shot(const std::filesystem::path& file);
 

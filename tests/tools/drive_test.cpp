@@ -99,6 +99,25 @@ TEST_F(DriveTest, LookListsTheActiveObjectsWithTheirWorldPositions) {
     EXPECT_FALSE(objects.contains("Box") || objects.contains("Seed"));
 }
 
+TEST_F(DriveTest, LookSaysWhereUiIsAndWhetherItCanBePressed) {
+    const TemporaryFolder assets;
+    WriteFile(assets / "Scenes/InitScene.json", R"({"children": [
+        {"components": {"Canvas": {}, "EventSystem": {}}, "children": [
+            {"name": "Covered", "components": {"RectTransform": {}, "Image": {}, "Button": {}}},
+            {"name": "Go", "components": {"RectTransform": {}, "Text": {"text": "Go!"}, "Button": {}}},
+            {"name": "Away", "components": {"RectTransform": {"position": [900, 0]}}}]}]})");
+    const Json look = Play("look\n", {"--assets", assets.Path()}).at(0);
+
+    std::map<std::string, Json> objects;
+    for (const Json& object : look["objects"].AsArray())
+        objects[object["name"].AsString()] = object;
+    EXPECT_EQ(objects["Go"]["text"].AsString(), "Go!");
+    EXPECT_EQ(objects["Go"]["screen"].Dump(), "[590.0,310.0,100.0,100.0]");
+    EXPECT_TRUE(objects["Go"]["pressable"].AsBool());
+    EXPECT_FALSE(objects["Covered"].Find("pressable"));
+    EXPECT_FALSE(objects["Away"].Find("screen"));
+}
+
 TEST_F(DriveTest, AShotIsAPictureOfTheGivenSizeAndTakesNoTime) {
     const TemporaryFolder folder;
     const std::string file = folder / "a picture.png";

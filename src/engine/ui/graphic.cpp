@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 
 namespace Engine {
@@ -28,7 +29,8 @@ std::uint64_t Graphic::UpdateMesh() {
 }
 
 void Graphic::OnEnable() {
-    GetRectTransform().parts.graphic = this;
+    if (std::exchange(GetRectTransform().parts.graphic, this))
+        Log::Error("\"{}\" has two graphics; only the later one is shown.", Name());
     SetLayoutDirty();
 }
 

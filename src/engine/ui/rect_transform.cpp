@@ -10,10 +10,8 @@ RectTransform& RectTransform::Of(GameObject& object) {
     if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) return *rect;
 
     const Ref<RectTransform> rect = object.AddComponent<RectTransform>();
-    if (object.GetTransform().Parent()) {
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-    }
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
     return *rect;
 }
 
