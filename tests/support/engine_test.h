@@ -53,8 +53,8 @@ protected:
     void Hit(Engine::Key key);
     void Tap(Engine::Vector2 point);
 
-    /// UI objects go by a name or by the end of a path, such as "Window/Close". Of several, one that
-    /// can be pressed is taken, or else one that is in view.
+    /// UI objects go by a name or by the end of a path, such as "Window/Close". Of several, one
+    /// that can be pressed is taken, or else one that is in view.
     ///
     /// These use a real finger, which hits whatever is on top there. They throw when the object is
     /// not in view. A drag takes 10 frames, and rests for another 10 unless it is a fling.

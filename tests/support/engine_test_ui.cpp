@@ -1,9 +1,8 @@
-#include "support/engine_test.h"
-
 #include "engine/core/strings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/text.h"
+#include "support/engine_test.h"
 
 namespace Testing {
 namespace {
@@ -38,7 +37,8 @@ void EngineTest::DragOn(std::string_view path, Vector2 pixels, bool flings) {
     constexpr int frames = 10;
     const Vector2 start = CenterOf(path);
     TouchDown(start);
-    for (int frame = 1; frame <= frames; ++frame) TouchMove(start + pixels * (float(frame) / frames));
+    for (int frame = 1; frame <= frames; ++frame)
+        TouchMove(start + pixels * (float(frame) / frames));
     if (!flings) Step(frames);
     TouchUp(start + pixels);
 }

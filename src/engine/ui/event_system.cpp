@@ -52,6 +52,11 @@ void Send(const Ref<GameObject>& object, void (Handler::*method)(Parameter), Arg
     }
 }
 
+bool LetsPointersThrough(const Ref<GameObject>& object) {
+    const bool isOverUi = object->Layer() != 0 && object->Layer() == Layers::Index("OverUI");
+    return isOverUi && !FindPressTarget(object) && !FindTarget<IDragHandler>(object);
+}
+
 bool IsOnScreen(const Ref<Canvas>& canvas) {
     return canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
 }
@@ -137,9 +142,7 @@ void EventSystem::OnDisable() {
 
 RaycastResult EventSystem::TopHit(Vector2 point) const {
     for (const RaycastResult& hit : RaycastAll(point)) {
-        if (hit.gameObject->Layer() != Layers::Index("OverUI") || FindPressTarget(hit.gameObject) ||
-            FindTarget<IDragHandler>(hit.gameObject))
-            return hit;
+        if (!LetsPointersThrough(hit.gameObject)) return hit;
     }
     return {};
 }

@@ -38,13 +38,15 @@ protected:
 };
 
 TEST_F(UiDrawing, FillsMasksAndFadesReachTheScreen) {
-    Make(R"({"components": {"Image": {"color": "#000000"}, "Canvas": {"sortingOrder": 9}}, "children": [
+    Make(
+        R"({"components": {"Image": {"color": "#000000"}, "Canvas": {"sortingOrder": 9}}, "children": [
         {"name": "Window", "components": {"RectTransform": {"anchor": "bottom-left", "size": [200, 150]},
                                           "CanvasGroup": {}, "Mask": {}},
          "children": [{"name": "Dial", "components": {
              "RectTransform": {"anchor": "bottom-left", "size": 200},
              "Image": {"fillMethod": "Radial", "fillAmount": 0.375}}}]}]})");
-    const std::initializer_list<glm::ivec2> points = {{190, 140}, {190, 160}, {190, 20}, {170, 10}, {50, 120}};
+    const std::initializer_list<glm::ivec2> points = {
+        {190, 140}, {190, 160}, {190, 20}, {170, 10}, {50, 120}};
     EXPECT_EQ(Reds(points), (std::vector{255, 0, 255, 0, 0}));
 
     Get<Image>("Dial").SetFillMethod(FillMethod::Horizontal);
@@ -53,7 +55,8 @@ TEST_F(UiDrawing, FillsMasksAndFadesReachTheScreen) {
 }
 
 TEST_F(UiDrawing, APressedButtonSinksAndComesBackToRest) {
-    const glm::ivec2 edge = CenterOf("Play") - Vector2(Get<RectTransform>("Play").Size().x / 2 - 3, 0);
+    const glm::ivec2 edge =
+        CenterOf("Play") - Vector2(Get<RectTransform>("Play").Size().x / 2 - 3, 0);
     const std::vector<int> atRest = Reds({edge});
     TouchDown(edge);
     Step(5);
@@ -66,7 +69,8 @@ TEST_F(UiDrawing, APressedButtonSinksAndComesBackToRest) {
 
 TEST_F(UiDrawing, AMeshIsBuiltOnlyWhenItIsSeenAndHasChanged) {
     const Ref<CountingGraphic> graphic =
-        GameObject::Create("Counted", Get<Transform>("SignContent"))->AddComponent<CountingGraphic>();
+        GameObject::Create("Counted", Get<Transform>("SignContent"))
+            ->AddComponent<CountingGraphic>();
     Step(3);
     Get<CanvasGroup>("SignContent").SetAlpha(0);
     EXPECT_EQ(VertexCount("Sign"), 0);

@@ -108,7 +108,8 @@ TEST_F(UiControls, AFloatingStickComesToTheFingerAndLetsGoWhenHidden) {
     const Ref<GameObject> area = Make(R"({
         "components": {"Image": {}, "Joystick": {"handle": "@Grip", "floating": true}},
         "children": [{"name": "Base", "components": {"RectTransform": {"size": 200}},
-                      "children": [{"name": "Grip", "components": {"RectTransform": {}}}]}]})", "Hud");
+                      "children": [{"name": "Grip", "components": {"RectTransform": {}}}]}]})",
+                                      "Hud");
     const Joystick& stick = *area->GetComponent<Joystick>();
     TouchDown({300, 200});
     TouchMove({250, 200});

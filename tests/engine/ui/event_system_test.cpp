@@ -18,7 +18,8 @@ TEST_F(UiEvents, TapsLandOnWhatIsSeenAtAnyScreenSize) {
         Static<ScreenState>().width = width;
         Static<ScreenState>().height = height;
         Step();
-        for (const char* name : {"Play", "Faded", "TopCell", "Raised", "WorldButton", "CutButton"}) {
+        for (const char* name :
+             {"Play", "Faded", "TopCell", "Raised", "WorldButton", "CutButton"}) {
             EXPECT_TRUE(CanPress(name)) << name << " at " << width;
             TapOn(name);
             EXPECT_EQ(TakeClicks(), Names{name}) << width;
@@ -50,7 +51,8 @@ TEST_F(UiEvents, SortingDecidesWhatIsOnTop) {
 TEST_F(UiEvents, MasksCutOffTapsOnTheScreenAndInTheWorld) {
     EXPECT_FALSE(IsInView("LastCell"));
     Tap(Get<Transform>("LastCell").Position());
-    Tap(*Get<Canvas>("Sign").WorldToScreenPoint(Get<Transform>("CutButton").TransformPoint({60, 0, 0})));
+    Tap(*Get<Canvas>("Sign").WorldToScreenPoint(
+        Get<Transform>("CutButton").TransformPoint({60, 0, 0})));
     EXPECT_EQ(TakeClicks(), Names{});
 }
 
@@ -73,7 +75,8 @@ TEST_F(UiEvents, WindowsCoverTheWorldButTheLookAreaDoesNot) {
 
 TEST_F(UiEvents, TheNearestWorldCanvasWinsUnlessItIsFadedOut) {
     const Vector2 point = CenterOf("WorldButton");
-    const Ref<GameObject> far = Make(R"({"template": "Ui/Button", "name": "Far", "position": [0, 0, 3],
+    const Ref<GameObject> far =
+        Make(R"({"template": "Ui/Button", "name": "Far", "position": [0, 0, 3],
         "components": {"Canvas": {"renderMode": "WorldSpace"}}})");
     Tap(point);
     Get<CanvasGroup>("SignContent").SetAlpha(0);

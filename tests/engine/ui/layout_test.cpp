@@ -28,14 +28,17 @@ protected:
 
     static std::vector<Rect> ChildAreas(const GameObject& parent) {
         std::vector<Rect> areas;
-        for (const Transform* child : parent.GetTransform().Children()) areas.push_back(Area(*child));
+        for (const Transform* child : parent.GetTransform().Children())
+            areas.push_back(Area(*child));
         return areas;
     }
 
     /// A rectangle of 400 by 100 in the screen's lower left corner.
     Ref<GameObject> MakeBox(std::string_view components, std::string_view children) {
         return Make(fmt::format(R"({{"components": {{{}, "RectTransform": {{"anchor": "bottom-left",
-            "size": [400, 100]}}}}, "children": [{}]}})", components, children), "Hud");
+            "size": [400, 100]}}}}, "children": [{}]}})",
+                                components, children),
+                    "Hud");
     }
 };
 
@@ -89,13 +92,15 @@ TEST_F(UiLayout, ARowSharesOutItsRoom) {
                         "LayoutElement": {"preferred": [200, 500], "flexible": [3, 0]}}})";
     const std::pair<std::string_view, std::vector<Rect>> cases[] = {
         {R"("padding": 5, "spacing": 10)", {{5, 5, 120, 90}, {135, 5, 260, 90}}},
-        {R"("childWidth": "Preferred", "childHeight": "Preferred")", {{0, 70, 100, 30}, {100, 0, 300, 100}}},
+        {R"("childWidth": "Preferred", "childHeight": "Preferred")",
+         {{0, 70, 100, 30}, {100, 0, 300, 100}}},
         {R"("padding": [0, 0, 240, 0])", {{0, 0, 60, 100}, {60, 0, 100, 100}}},
         {R"("childWidth": "Own", "childHeight": "Own", "childAlignment": "LowerCenter")",
          {{130, 0, 60, 40}, {190, 0, 80, 20}}},
     };
     for (const auto& [fields, areas] : cases) {
-        const auto row = MakeBox(fmt::format(R"("HorizontalLayoutGroup": {{{}}})", fields), children);
+        const auto row =
+            MakeBox(fmt::format(R"("HorizontalLayoutGroup": {{{}}})", fields), children);
         EXPECT_EQ(ChildAreas(*row), areas) << fields;
     }
 }
