@@ -1,5 +1,6 @@
 #include "qor/register.h"
 
+#include "qor/audio/register.h"
 #include "qor/core/register.h"
 #include "qor/gui/register.h"
 #include "qor/localization/register.h"
@@ -12,6 +13,7 @@ void RegisterQor() {
     RegisterSceneLoader();
     RegisterGui();
     RegisterLocalization();
+    RegisterAudioModule();
 }
 
 } // namespace Qor

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/delegate.h"
-#include "qor/namespaces.h"
+#include "engine/core/statics.h"
+#include "qor/core/safe_event.h"
 #include "sdk/adverts.h"
 
 namespace Qor::ADS {
@@ -17,6 +18,23 @@ public:
     static void ShowSmallBanner() {}
     static void HideSmallBanner() {}
     static void SetBannerPosition(AdPosition) {}
+
+    static SafeEvent<Action<>>& OnInterstitialShown() { return Static<Events>().interstitialShown; }
+    static SafeEvent<Action<>>& OnInterstitialClosed() {
+        return Static<Events>().interstitialClosed;
+    }
+    static SafeEvent<Action<>>& OnRewardedShown() { return Static<Events>().rewardedShown; }
+    static SafeEvent<Action<>>& OnRewardedComplete() { return Static<Events>().rewardedComplete; }
+    static SafeEvent<Action<>>& OnRewardedClosed() { return Static<Events>().rewardedClosed; }
+
+private:
+    struct Events {
+        SafeEvent<Action<>> interstitialShown;
+        SafeEvent<Action<>> interstitialClosed;
+        SafeEvent<Action<>> rewardedShown;
+        SafeEvent<Action<>> rewardedComplete;
+        SafeEvent<Action<>> rewardedClosed;
+    };
 };
 
 } // namespace Qor::ADS
