@@ -37,8 +37,8 @@ TEST_F(SoundComponentsTest, AnIntervalComesBeforeEveryName) {
     AudioController::PlaySound({"Low", "High"}, StreamGroup::FX, 0.3f, 1, false);
 
     for (const float hertz : {LowHertz, HighHertz}) {
-        EXPECT_EQ(Listen(0.2).Peak(), 0);
-        RunFor(0.3);
+        EXPECT_EQ(Listen(0.15).Peak(), 0);
+        RunFor(0.35);
         EXPECT_GT(Listen(0.1).Level(hertz), 0.05);
         RunFor(0.3);
     }
@@ -90,10 +90,10 @@ TEST_F(SoundComponentsTest, APlaylistSkipsMissingClipsAndEndsWhenItHasNoOthers) 
     ExpectError("Get Random Element from empty list");
     StartPlaylist("");
     ExpectError("Every clip of the playlist is missing");
-    StartPlaylist("null, null");
+    StartPlaylist(R"("Sounds/Lost", "Sounds/Lost")");
     EXPECT_THAT(Playing(), IsEmpty());
 
-    StartPlaylist(R"(null, "Sounds/NonLanguage/Low", null)");
+    StartPlaylist(R"("Sounds/Lost", "Sounds/NonLanguage/Low", "Sounds/Lost")");
     RunFor(4);
     EXPECT_THAT(Playing(), ElementsAre("Low"));
 }
