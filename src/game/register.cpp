@@ -1,10 +1,15 @@
 #include "game/register.h"
 
+#include "game/boot/register.h"
 #include "game/camera/register.h"
 #include "game/character/register.h"
+#include "game/config/register.h"
 #include "game/facades/register.h"
+#include "game/hud/register.h"
 #include "game/input/register.h"
+#include "game/offers/register.h"
 #include "game/sounds/register.h"
+#include "game/toolbox/register.h"
 
 namespace Game {
 
@@ -14,6 +19,11 @@ void RegisterGame() {
     Scripts::RegisterInputControls();
     Scripts::RegisterCameraRig();
     Scripts::RegisterCharacter();
+    Scripts::RegisterBoot();
+    Scripts::RegisterConfig();
+    Scripts::RegisterHud();
+    Scripts::RegisterOffers();
+    Scripts::RegisterToolbox();
 }
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #include "engine/inject/installer.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/component_class.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Engine {
@@ -16,6 +18,15 @@ struct Root {
     bool claimed = false;
 };
 
+/// Calls `Construct` on the components of a tree that was made before there was a container.
+void Supply(const GameObject& root, Container& container) {
+    for (const Ref<Component>& each : root.GetComponentsInChildren<Component>(true)) {
+        Component& component = *each;
+        if (const ComponentClass* known = ComponentClass::Find(TypeName(typeid(component))))
+            Guard([&] { known->inject(component, container); });
+    }
+}
+
 } // namespace
 
 Container& Installer::GetContainer() {
@@ -26,8 +37,10 @@ Container& Installer::GetContainer() {
 
 void Installer::Awake() {
     if (std::exchange(Static<Root>().claimed, true)) return Destroy(GetGameObject());
+    const std::vector<Ref<GameObject>> ownScene = GetGameObject().GetScene().RootObjects();
     DontDestroyOnLoad(GetGameObject());
     InstallBindings();
+    for (const Ref<GameObject>& root : ownScene) Supply(*root, GetContainer());
     SceneManager::SetContainer(GetContainer());
     _installed = true;
 }

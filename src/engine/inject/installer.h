@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// The composition root of a run: the component that fills the container and drives it. Its object
-/// is kept across loads, and every scene loaded after it is supplied from its container. When its
-/// scene is loaded again, the second installer destroys its own object.
+/// is kept across loads, and every scene loaded after it is supplied from its container; the rest
+/// of its own scene is supplied before it starts. When its scene is loaded again, the second
+/// installer destroys its own object.
 class Installer : public Component {
 public:
     CLASS_FIELDS(Installer, Component);

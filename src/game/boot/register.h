@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/namespaces.h"
-
-namespace Game::Scripts::Infrastructure {
+namespace Game::Scripts {
 
 /// Adds the composition root and the loading cover.
 void RegisterBoot();
 
-} // namespace Game::Scripts::Infrastructure
+} // namespace Game::Scripts

@@ -6,6 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/asset.h"
 #include "game/facades/scenes.h"
+#include "game/namespaces.h"
 
 namespace Game::Scripts::Infrastructure::Data {
 

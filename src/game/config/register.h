@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/namespaces.h"
-
-namespace Game::Scripts::Infrastructure {
+namespace Game::Scripts {
 
 /// Adds the configuration classes that the remote registry may list.
 void RegisterConfig();
 
-} // namespace Game::Scripts::Infrastructure
+} // namespace Game::Scripts

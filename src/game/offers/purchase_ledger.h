@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/facades/billing_manager.h"
+#include "game/namespaces.h"
 
 namespace Game::Scripts::Infrastructure::Service {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/namespaces.h"
-
-namespace Game::Scripts::Infrastructure {
+namespace Game::Scripts {
 
 /// Adds the offer windows, and the start-ups of the purchase ledger and the shop's analytics.
 void RegisterOffers();
 
-} // namespace Game::Scripts::Infrastructure
+} // namespace Game::Scripts

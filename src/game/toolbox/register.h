@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/namespaces.h"
-
-namespace Game::Scripts::Additional {
+namespace Game::Scripts {
 
 /// Adds the small behaviours that templates use.
 void RegisterToolbox();
 
-} // namespace Game::Scripts::Additional
+} // namespace Game::Scripts

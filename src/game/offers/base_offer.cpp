@@ -1,0 +1,26 @@
+#include "game/offers/base_offer.h"
+
+#include "game/offers/offer_service.h"
+
+namespace Game::Scripts::UI::Overlay {
+
+void BaseOffer::Construct(IOfferService& offerService) {
+    _offerService = offerService;
+}
+
+void BaseOffer::Show() {
+    _offerService->OpenOffer(*this);
+    BaseWindow::Show();
+}
+
+void BaseOffer::Hide() {
+    _offerService->CloseOffer(*this);
+    BaseWindow::Hide();
+}
+
+void BaseOffer::Awake() {
+    BaseWindow::Awake();
+    SendAnalytics = true;
+}
+
+} // namespace Game::Scripts::UI::Overlay

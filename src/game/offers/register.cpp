@@ -1,0 +1,17 @@
+#include "game/offers/register.h"
+
+#include "engine/core/runtime.h"
+#include "engine/scene/register_component.h"
+#include "game/offers/offer_service.h"
+#include "game/offers/purchase_ledger.h"
+#include "game/offers/shop_analytics.h"
+
+namespace Game::Scripts {
+
+void RegisterOffers() {
+    RegisterComponent<BaseOffer>();
+    Runtime::On(Phase::BeforeFirstScene) += &PurchaseLedger::Listen;
+    Runtime::On(Phase::AfterFirstScene) += &ShopAnalytics::StaticAwake;
+}
+
+} // namespace Game::Scripts
