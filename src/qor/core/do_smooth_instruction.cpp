@@ -47,11 +47,13 @@ Routine DoSmoothInstruction::Run(DoSmoothInstruction smooth) {
 bool DoSmoothInstruction::MoveNext() {
     const float deltaTime = _unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     _current = _multiplier > 0 ? MoveTowards(_current, _target, deltaTime * _multiplier) : _target;
+    const Vector3 rest = _target - _current;
+    const bool arrived = glm::dot(rest, rest) < 1e-10f;
+    if (arrived) _current = _target;
     _changeFloat(_current.x);
     _changeVector(_current);
 
-    const Vector3 rest = _target - _current;
-    if (glm::dot(rest, rest) >= 1e-10f) return true;
+    if (!arrived) return true;
     if (_loopCount == 0) return false;
     BeginNextRun();
     return true;

@@ -45,7 +45,7 @@ Routine LoadResources::HandleLoadable(Loadable loadable) {
     // Stepped by hand, so that an error ends only the routine that threw it.
     std::vector<Routine> stack;
     bool sound = SceneLog.Try("Loadable", [&] { stack.push_back(loadable->GetEnumerator()); });
-    while (!stack.empty()) {
+    while (!stack.empty() && std::ranges::count(_list, loadable) > 0) {
         bool yielded = false;
         sound &= SceneLog.Try("Loadable", [&] { yielded = stack.back().MoveNext(); });
         if (!yielded) {

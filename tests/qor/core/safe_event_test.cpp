@@ -1,0 +1,60 @@
+#include "qor/core/safe_event.h"
+
+#include "qor/core/core_fixture.h"
+
+namespace Qor {
+namespace {
+
+using SafeEventTest = CoreTest;
+
+TEST_F(SafeEventTest, HoldsASubscriberOnceAndDropsOneThatFails) {
+    SafeEvent<Action<>> event;
+    const Action<> first = Note("first");
+    event += first;
+    event += first;
+    event += nullptr;
+    event += &Fail;
+    event += [] { throw 1; };
+    event += Note("last");
+    event -= Note("never subscribed");
+
+    event.Invoke();
+    event.Invoke();
+
+    EXPECT_EQ(calls, (Calls{"first", "last", "first", "last"}));
+    EXPECT_EQ(event.Count(), 2);
+    EXPECT_EQ(Logged("SafeEvent runtime_error - broken"), 1);
+    ExpectError("broken");
+}
+
+TEST_F(SafeEventTest, ASubscriberMayRemoveAnyOther) {
+    for (const int removed : {0, 1, 2, 3}) {
+        SafeEvent<Action<>> event;
+        std::vector<Action<>> subscribers{Note("0"), nullptr, Note("2"), Note("3")};
+        subscribers[1] = [&] { event -= subscribers[removed]; };
+        for (const Action<>& subscriber : subscribers) event += subscriber;
+
+        calls.clear();
+        event.Invoke();
+
+        Calls expected{"0", "2", "3"};
+        if (removed > 1) std::erase(expected, std::to_string(removed));
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(event.Count(), 3);
+    }
+}
+
+TEST_F(SafeEventTest, InvokeAndClearKeepsOnlyThoseAddedMeanwhile) {
+    SafeEvent<Action<>> event;
+    event += [&] { event += Note("added"); };
+    event += Note("old");
+
+    event.InvokeAndClear();
+    EXPECT_EQ(calls, Calls{"old"});
+    event.InvokeAndClear();
+    EXPECT_EQ(calls, (Calls{"old", "added"}));
+    EXPECT_FALSE(event);
+}
+
+} // namespace
+} // namespace Qor
