@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/audio/register.h"
 #include "qor/core/register.h"
 #include "qor/gui/register.h"
 #include "qor/localization/register.h"
@@ -25,6 +26,7 @@ protected:
         RegisterSceneLoader();
         RegisterGui();
         RegisterLocalization();
+        Qor::RegisterAudioModule(); // The dialogs' buttons click.
     }
 
     /// Starts over with these members as the whole settings asset.
