@@ -10,6 +10,7 @@
 #include "game/offers/register.h"
 #include "game/sounds/register.h"
 #include "game/toolbox/register.h"
+#include "game/windows/register.h"
 
 namespace Game {
 
@@ -22,6 +23,7 @@ void RegisterGame() {
     Scripts::RegisterBoot();
     Scripts::RegisterConfig();
     Scripts::RegisterHud();
+    Scripts::RegisterWindows();
     Scripts::RegisterOffers();
     Scripts::RegisterToolbox();
 }

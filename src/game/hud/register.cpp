@@ -3,11 +3,15 @@
 #include "engine/scene/register_component.h"
 #include "game/hud/character_main.h"
 #include "game/hud/hotbar_main.h"
+#include "game/hud/key_shortcut.h"
+#include "game/hud/money_display.h"
+#include "game/hud/money_main.h"
 
 namespace Game::Scripts {
 
 void RegisterHud() {
-    RegisterComponents<CharacterMain, HotbarMain>();
+    RegisterComponents<CharacterMain, HotbarMain, HotbarSlot, KeyShortcut, MoneyDisplay,
+                       MoneyMain>();
 }
 
 } // namespace Game::Scripts

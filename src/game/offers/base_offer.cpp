@@ -23,4 +23,8 @@ void BaseOffer::Awake() {
     SendAnalytics = true;
 }
 
+void BaseOffer::Start() {
+    for (const Ref<LocalizedPriceText>& text : priceText) text->SetPrice(products);
+}
+
 } // namespace Game::Scripts::UI::Overlay

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/button.h"
 #include "game/facades/billing_manager.h"
+#include "game/offers/localized_price_text.h"
 #include "game/windows/base_window.h"
 
 namespace Game::Scripts::Infrastructure::Service {
@@ -12,7 +16,7 @@ namespace Game::Scripts::UI::Overlay {
 /// An overlay that sells one product.
 class BaseOffer : public BaseWindow {
 public:
-    CLASS_FIELDS(BaseOffer, BaseWindow, products, offerIndex);
+    CLASS_FIELDS(BaseOffer, BaseWindow, products, offerIndex, purchaseButton, priceText);
 
     void Construct(IOfferService& offerService);
 
@@ -27,8 +31,12 @@ protected:
     void Awake() override;
 
 private:
+    void Start() override;
+
     IAP::Products products{};
     int offerIndex = 0;
+    Ref<Button> purchaseButton;
+    std::vector<Ref<LocalizedPriceText>> priceText;
     Ref<IOfferService> _offerService;
 };
 

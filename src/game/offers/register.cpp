@@ -2,14 +2,20 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/register_component.h"
+#include "game/offers/ad_break_overlay.h"
+#include "game/offers/offer_overlays.h"
 #include "game/offers/offer_service.h"
+#include "game/offers/offer_timer.h"
 #include "game/offers/purchase_ledger.h"
+#include "game/offers/remove_after_purchase.h"
 #include "game/offers/shop_analytics.h"
 
 namespace Game::Scripts {
 
 void RegisterOffers() {
-    RegisterComponent<BaseOffer>();
+    RegisterComponents<BaseOffer, AutoCollectedBaseOfferOverlay, EggPackBaseOfferOverlay,
+                       RemoveAdsBaseOfferOverlay>();
+    RegisterComponents<AdBreakOverlay, LocalizedPriceText, OfferTimer, RemoveAfterPurchase>();
     Runtime::On(Phase::BeforeFirstScene) += &PurchaseLedger::Listen;
     Runtime::On(Phase::AfterFirstScene) += &ShopAnalytics::StaticAwake;
 }

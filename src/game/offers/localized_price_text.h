@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/text/text.h"
+#include "game/facades/billing_manager.h"
+#include "game/namespaces.h"
+
+namespace Game::Scripts::UI::Overlay {
+
+/// Writes a product's price as the store gives it, such as "4.99 USD".
+class LocalizedPriceText final : public Component {
+public:
+    CLASS_FIELDS(LocalizedPriceText, Component, price, multiple);
+
+    /// Writes the price plug while the store does not know the product.
+    void SetPrice(Products products);
+
+private:
+    Ref<Text> price;
+    float multiple = 1; ///< The price is multiplied by it.
+};
+
+} // namespace Game::Scripts::UI::Overlay
