@@ -4,8 +4,24 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+
+#include "engine/device/file_descriptor.h"
 
 namespace Engine {
+namespace {
+
+/// With no sound card the drivers print a screenful to standard error, where one warning will do.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const FileDescriptor original(dup(STDERR_FILENO));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (original && nowhere) dup2(nowhere.Get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (original) dup2(original.Get(), STDERR_FILENO);
+    return device;
+}
+
+} // namespace
 
 struct SoundDevice::Handles {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
@@ -21,7 +37,7 @@ struct SoundDevice::Handles {
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
     auto handles = std::make_unique<Handles>();
-    if (!handles->Start(alcOpenDevice(nullptr), nullptr)) return nullptr;
+    if (!handles->Start(OpenDefaultDeviceQuietly(), nullptr)) return nullptr;
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
 }
 
