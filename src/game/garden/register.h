@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/namespaces.h"
+
+namespace Game::Scripts::InteractionObjects {
+
+/// Adds the things that stand in the garden, and their labels.
+void RegisterGarden();
+
+} // namespace Game::Scripts::InteractionObjects

@@ -1,0 +1,110 @@
+#include "game/garden/world_label.h"
+
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+
+namespace Game::Scripts::InteractionObjects {
+namespace {
+
+/// The height of the screen in the units of a label.
+constexpr float screenUnits = 720;
+constexpr float fadeSeconds = 0.12f;
+
+// Without these two, labels that are level with each other or just touch would flicker.
+constexpr float leadOfShown = 0.4f; ///< In distance from the player.
+constexpr float gapToReturn = 6;    ///< In the units of a label.
+
+struct Labels {
+    std::vector<WorldLabel*> enabled;
+    std::vector<WorldLabel*> inSight; ///< This and `taken` are kept only for their storage.
+    std::vector<Rect> taken;
+};
+
+bool Overlap(Vector2 min, Vector2 max, Vector2 otherMin, Vector2 otherMax) {
+    return glm::all(glm::lessThan(min, otherMax)) && glm::all(glm::lessThan(otherMin, max));
+}
+
+} // namespace
+
+void WorldLabel::ArrangeAll() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+
+    auto& [enabled, inSight, taken] = Static<Labels>();
+    inSight.clear();
+    for (WorldLabel* label : enabled) {
+        if (label->Measure(*camera)) {
+            inSight.push_back(label);
+        } else {
+            label->SetShown(false);
+        }
+    }
+    std::ranges::sort(inSight, [](auto* a, auto* b) { return a->Outranks(*b); });
+
+    taken.clear();
+    for (WorldLabel* label : inSight) {
+        label->SetShown(label->HasRoom(taken));
+        if (label->_isShown) taken.push_back(label->_area);
+    }
+}
+
+void WorldLabel::OnEnable() {
+    if (!canvas || !group) throw MissingReference("A WorldLabel needs its canvas and its group.");
+    _isShown = false;
+    group->SetAlpha(0);
+    Static<Labels>().enabled.push_back(this);
+}
+
+void WorldLabel::OnDisable() {
+    std::erase(Static<Labels>().enabled, this);
+}
+
+bool WorldLabel::Measure(const Camera& camera) {
+    if (canvas->Alpha() == 0) return false;
+    Transform& transform = GetTransform();
+    const Vector3 onScreen = camera.WorldToScreenPoint(transform.Position());
+    const float depth = onScreen.z;
+    if (depth <= camera.nearClipPlane) return false;
+
+    const float sizedFor = std::min(depth, fullSizeWithin);
+    const float unit = 2 * sizedFor * std::tan(glm::radians(camera.fieldOfView) / 2) / screenUnits;
+    transform.SetLocalScale(Vector3(unit / transform.Parent()->LossyScale().y));
+    // Square to the screen, since text that is seen askew at its sides is hard to read.
+    transform.SetRotation(camera.GetTransform().Rotation());
+
+    const float pixels = Screen::Size().y / screenUnits * sizedFor / depth;
+    const Rect rect = GetRectTransform().GetRect();
+    _area = {onScreen.x + rect.x * pixels, onScreen.y + rect.y * pixels, rect.width * pixels,
+             rect.height * pixels};
+    return true;
+}
+
+bool WorldLabel::Outranks(const WorldLabel& other) const {
+    const auto rank = [](const WorldLabel& label) {
+        const float distance = label.canvas->PlayerDistance().value_or(0);
+        return std::pair(-label.priority, distance - (label._isShown ? leadOfShown : 0));
+    };
+    return rank(*this) < rank(other);
+}
+
+bool WorldLabel::HasRoom(const std::vector<Rect>& taken) const {
+    const Vector2 screen = Screen::Size();
+    const float gap = _isShown ? 0 : gapToReturn * screen.y / screenUnits;
+    const Vector2 min = _area.Min() - gap, max = _area.Max() + gap;
+
+    const auto meetsLabel = [&](Rect area) { return Overlap(min, max, area.Min(), area.Max()); };
+    const auto meetsHud = [&](Vector4 area) {
+        return Overlap(min / screen, max / screen, {area.x, area.y}, {area.z, area.w});
+    };
+    return std::ranges::none_of(taken, meetsLabel) && std::ranges::none_of(hudAreas, meetsHud);
+}
+
+void WorldLabel::SetShown(bool shown) {
+    _isShown = shown;
+    const float step = Time::UnscaledDeltaTime() / fadeSeconds;
+    group->SetAlpha(MoveTowards(group->Alpha(), shown ? 1 : 0, step));
+}
+
+} // namespace Game::Scripts::InteractionObjects

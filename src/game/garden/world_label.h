@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "game/garden/base_canvas.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Game::Scripts::InteractionObjects {
+
+/// Keeps the content of a `BaseCanvas` readable in a crowd. It holds its size on the screen however
+/// near the camera comes, and fades while a label that matters more, or the HUD, is in its place.
+class WorldLabel final : public UiComponent {
+public:
+    CLASS_FIELDS(WorldLabel, UiComponent, canvas, group, priority, fullSizeWithin, hudAreas);
+
+    /// Decides which labels show. Runs once a frame, after the camera has moved.
+    static void ArrangeAll();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Sizes it for the camera. False when it is out of sight anyway.
+    bool Measure(const Camera& camera);
+    bool Outranks(const WorldLabel& other) const;
+    bool HasRoom(const std::vector<Rect>& taken) const;
+    void SetShown(bool shown);
+
+    Ref<BaseCanvas> canvas;
+    Ref<CanvasGroup> group;   ///< Its own, inside the one that the canvas fades.
+    int priority = 0;         ///< The higher wins; among equals, the one nearer to the player.
+    float fullSizeWithin = 9; ///< Further from the camera than this, it shrinks as all things do.
+    std::vector<Vector4> hudAreas; ///< Left, bottom, right and top, in fractions of the screen.
+
+    Rect _area; ///< In pixels.
+    bool _isShown = false;
+};
+
+} // namespace Game::Scripts::InteractionObjects
