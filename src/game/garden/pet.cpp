@@ -26,11 +26,10 @@ void Pet::Initialize(const ItemConfig& config) {
 Routine Pet::CallOut() {
     while (true) {
         co_yield WaitForSeconds(Random::Range(shortestSilence, longestSilence));
-        if (const std::shared_ptr<Sound> sound = SoundsController::PlayVoice(_voiceId)) {
-            sound->SetVolume(voiceVolume);
-            sound->TrackSource(GetTransform(), 1);
-            sound->SetMaxHearDistance(hearingDistance);
-        }
+        SoundsController::PlayVoice(_voiceId)
+            ->SetVolume(voiceVolume)
+            .TrackSource(GetTransform(), 1)
+            .SetMaxHearDistance(hearingDistance);
     }
 }
 

@@ -51,9 +51,11 @@ void WorldLabel::ArrangeAll() {
 }
 
 void WorldLabel::OnEnable() {
-    if (!canvas || !group) throw MissingReference("A WorldLabel needs its canvas and its group.");
+    _canvas = GetComponentInParent<BaseCanvas>();
+    if (!_canvas) throw MissingReference("A WorldLabel needs a BaseCanvas above it.");
+    _group = GetGameObject().GetOrAddComponent<CanvasGroup>();
     _isShown = false;
-    group->SetAlpha(0);
+    _group->SetAlpha(0);
     Static<Labels>().enabled.push_back(this);
 }
 
@@ -62,7 +64,7 @@ void WorldLabel::OnDisable() {
 }
 
 bool WorldLabel::Measure(const Camera& camera) {
-    if (canvas->Alpha() == 0) return false;
+    if (_canvas->Alpha() == 0) return false;
     Transform& transform = GetTransform();
     const Vector3 onScreen = camera.WorldToScreenPoint(transform.Position());
     const float depth = onScreen.z;
@@ -83,7 +85,7 @@ bool WorldLabel::Measure(const Camera& camera) {
 
 bool WorldLabel::Outranks(const WorldLabel& other) const {
     const auto rank = [](const WorldLabel& label) {
-        const float distance = label.canvas->PlayerDistance().value_or(0);
+        const float distance = label._canvas->PlayerDistance().value_or(0);
         return std::pair(-label.priority, distance - (label._isShown ? leadOfShown : 0));
     };
     return rank(*this) < rank(other);
@@ -104,7 +106,7 @@ bool WorldLabel::HasRoom(const std::vector<Rect>& taken) const {
 void WorldLabel::SetShown(bool shown) {
     _isShown = shown;
     const float step = Time::UnscaledDeltaTime() / fadeSeconds;
-    group->SetAlpha(MoveTowards(group->Alpha(), shown ? 1 : 0, step));
+    _group->SetAlpha(MoveTowards(_group->Alpha(), shown ? 1 : 0, step));
 }
 
 } // namespace Game::Scripts::InteractionObjects

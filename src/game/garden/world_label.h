@@ -10,11 +10,12 @@ class Camera;
 
 namespace Game::Scripts::InteractionObjects {
 
-/// Keeps the content of a `BaseCanvas` readable in a crowd. It holds its size on the screen however
-/// near the camera comes, and fades while a label that matters more, or the HUD, is in its place.
+/// A child of a `BaseCanvas`'s content that stays readable in a crowd. It holds its size on the
+/// screen however near the camera comes, and fades while a label that matters more, or the HUD, is
+/// in its place.
 class WorldLabel final : public UiComponent {
 public:
-    CLASS_FIELDS(WorldLabel, UiComponent, canvas, group, priority, fullSizeWithin, hudAreas);
+    CLASS_FIELDS(WorldLabel, UiComponent, priority, fullSizeWithin, hudAreas);
 
     /// Decides which labels show. Runs once a frame, after the camera has moved.
     static void ArrangeAll();
@@ -29,12 +30,12 @@ private:
     bool HasRoom(const std::vector<Rect>& taken) const;
     void SetShown(bool shown);
 
-    Ref<BaseCanvas> canvas;
-    Ref<CanvasGroup> group;   ///< Its own, inside the one that the canvas fades.
     int priority = 0;         ///< The higher wins; among equals, the one nearer to the player.
     float fullSizeWithin = 9; ///< Further from the camera than this, it shrinks as all things do.
     std::vector<Vector4> hudAreas; ///< Left, bottom, right and top, in fractions of the screen.
 
+    Ref<BaseCanvas> _canvas;
+    Ref<CanvasGroup> _group; ///< Its own, inside the one that the canvas fades.
     Rect _area; ///< In pixels.
     bool _isShown = false;
 };
