@@ -5,12 +5,14 @@
 #include "game/character/register.h"
 #include "game/config/register.h"
 #include "game/facades/register.h"
+#include "game/garden/register.h"
 #include "game/hud/register.h"
 #include "game/input/register.h"
 #include "game/offers/register.h"
 #include "game/sounds/register.h"
 #include "game/toolbox/register.h"
 #include "game/windows/register.h"
+#include "game/tutorial/register.h"
 
 namespace Game {
 
@@ -22,6 +24,8 @@ void RegisterGame() {
     Scripts::RegisterCharacter();
     Scripts::RegisterBoot();
     Scripts::RegisterConfig();
+    Scripts::RegisterGarden();
+    Scripts::RegisterTutorial();
     Scripts::RegisterHud();
     Scripts::RegisterWindows();
     Scripts::RegisterOffers();

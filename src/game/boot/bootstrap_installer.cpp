@@ -12,6 +12,7 @@
 #include "game/economy/first_start_service.h"
 #include "game/economy/offline_earning_service.h"
 #include "game/economy/place_cell_service.h"
+#include "game/garden/inventory_item_factory.h"
 #include "game/input/input_service.h"
 #include "game/input/mobile_input_source.h"
 #include "game/input/standalone_input_source.h"
@@ -64,6 +65,7 @@ void BindFactories(Container& container) {
     container.Bind<FactoryContainer, IFactoryContainer>();
     container.Bind<CharacterService, ICharacterService>();
     container.Bind<UiFactory, IUiFactory>();
+    container.Bind<InventoryItemFactory, IInventoryItemFactory>();
     container.Bind<GameFactory, IGameFactory>();
 }
 

@@ -15,7 +15,8 @@ Task<Ref<GardenEntityBase>> GardenEntitySpawner::Spawn(GardenCellStatus status,
                                                        GardenCellData record) {
     Clear();
     if (status == GardenCellStatus::Free) co_return nullptr;
-    const Ref<ItemConfig> config = _inventoryService->GetItemConfig(record.PlaceItemId.value_or(""));
+    const Ref<ItemConfig> config =
+        _inventoryService->GetItemConfig(record.PlaceItemId.value_or(""));
     if (!config) co_return nullptr;
 
     if (status == GardenCellStatus::Egg) {

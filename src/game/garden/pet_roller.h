@@ -31,8 +31,8 @@ private:
 
     std::vector<PetContainer> petContainers;
     float rollDuration = 2.5f;
-    float minDelay = 0.05f; ///< Seconds between the first figures...
-    float maxDelay = 0.25f; ///< ...and between the last.
+    float minDelay = 0.05f;       ///< Seconds between the first figures...
+    float maxDelay = 0.25f;       ///< ...and between the last.
     Ref<ParticleSystem> confetti; ///< Played as the show begins and as it ends; may be none.
 
     Ref<GameObject> _current;

@@ -14,7 +14,7 @@
 #include "game/garden/spawn_marker.h"
 #include "game/garden/world_label.h"
 
-namespace Game::Scripts::InteractionObjects {
+namespace Game::Scripts {
 
 void RegisterGarden() {
     RegisterComponents<BaseCanvas, InteractionCanvas, LockPanel, RefreshCircleCanvas, WorldLabel>();
@@ -25,4 +25,4 @@ void RegisterGarden() {
     Runtime::On(Phase::Layout) += &WorldLabel::ArrangeAll;
 }
 
-} // namespace Game::Scripts::InteractionObjects
+} // namespace Game::Scripts

@@ -36,7 +36,7 @@ private:
 
     Ref<BaseCanvas> _canvas;
     Ref<CanvasGroup> _group; ///< Its own, inside the one that the canvas fades.
-    Rect _area; ///< In pixels.
+    Rect _area;              ///< In pixels.
     bool _isShown = false;
 };
 

@@ -14,7 +14,7 @@ public:
     CLASS_FIELDS(LocalizationRichText, Component, key);
 
     /// The text is always that of the current language.
-    void Refresh(SystemLanguage /*language*/) {
+    void Refresh(Language /*language*/) {
         GetComponent<Text>()->SetText(LocalizationManager::GetString(key));
     }
 

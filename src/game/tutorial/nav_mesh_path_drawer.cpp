@@ -49,7 +49,7 @@ void NavMeshPathDrawer::Recompute() {
     std::vector<Vector3>& line = _lineRenderer->positions;
     line.clear();
     if (!FindPath()) return;
-    for (const Vector3 corner : _path.corners) line.push_back(corner + WorldUp * yOffset);
+    for (const Vector3& corner : _path.corners) line.push_back(corner + WorldUp * yOffset);
 }
 
 bool NavMeshPathDrawer::FindPath() {

@@ -6,10 +6,10 @@
 #include "game/tutorial/egg_start.h"
 #include "game/tutorial/place_start.h"
 
-namespace Game::Scripts::Tutorial {
+namespace Game::Scripts {
 
 void RegisterTutorial() {
     RegisterComponents<NavMeshPathDrawer, BaseTutorial, EggStart, PlaceStart>();
 }
 
-} // namespace Game::Scripts::Tutorial
+} // namespace Game::Scripts

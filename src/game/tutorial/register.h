@@ -2,9 +2,9 @@
 
 #include "game/namespaces.h"
 
-namespace Game::Scripts::Tutorial {
+namespace Game::Scripts {
 
 /// Adds the components that guide a new player.
 void RegisterTutorial();
 
-} // namespace Game::Scripts::Tutorial
+} // namespace Game::Scripts
