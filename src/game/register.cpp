@@ -11,8 +11,8 @@
 #include "game/offers/register.h"
 #include "game/sounds/register.h"
 #include "game/toolbox/register.h"
-#include "game/windows/register.h"
 #include "game/tutorial/register.h"
+#include "game/windows/register.h"
 
 namespace Game {
 
