@@ -173,9 +173,11 @@ TEST_F(WindowsTest, AnEmptyListInATemplateIsAnErrorAndTheWindowStillCloses) {
                           {"Inventory", "Inventory", "InventoryWindow", "bookmarkPanels"}};
     for (const auto& [button, window, component, list] : cases) {
         const std::string file = fmt::format("Prefabs/Windows/Window_{}.json", window);
-        WriteAsset(fmt::format("Whole{}.json", window), ReadFile(ProjectFolder() / "assets" / file));
-        WriteAsset(file, fmt::format(R"({{"template": "Whole{}", "components": {{"{}": {{"{}": []}}}}}})",
-                                     window, component, list));
+        WriteAsset(fmt::format("Whole{}.json", window),
+                   ReadFile(ProjectFolder() / "assets" / file));
+        WriteAsset(file,
+                   fmt::format(R"({{"template": "Whole{}", "components": {{"{}": {{"{}": []}}}}}})",
+                               window, component, list));
         ExpectError(fmt::format("[{}] The template", component));
     }
     Restart();
