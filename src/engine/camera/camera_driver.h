@@ -10,7 +10,6 @@ class CameraDriver : public Component {
 public:
     CLASS_FIELDS(CameraDriver, Component, blendTime);
 
-    Ref<VirtualCamera> LiveCamera() const { return _live; }
     bool IsBlending() const { return _blendLeft > 0; }
 
     /// Raised with the new live camera and the one before, if any, as the blend begins.
