@@ -54,7 +54,7 @@ TEST_F(FullGardenTest, LabelsKeepClearOfEachOtherAndOfTheHud) {
     RunFor(5);
     Moment("full-1-gate");
 
-    WalkTo({-3.4f, 0, 0});
+    WalkTo({-3.4f, 0, -1});
     ExpectReadableLabels();
     Moment("full-2-belt");
     WalkTo(Plot(0).Position() + Vector3(0, 0, -4.3f));

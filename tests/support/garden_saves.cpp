@@ -11,7 +11,6 @@ PlayerProgress SeasonedPlayer(int coins) {
     progress.InitializeFields();
     progress.GameData->FirstStartLootGive = true;
     progress.GameData->RateGame = true;
-    progress.GameData->NoADS = true;
     for (const char* tutorial : {"EggStart", "PlaceStart"})
         progress.TutorialData->CompletedByTutorial[tutorial] = true;
 

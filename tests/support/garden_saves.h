@@ -13,8 +13,8 @@ using Game::Scripts::PlayerProgress;
 inline constexpr int plotCount = 9;
 inline constexpr int cellsPerPlot = 12;
 
-/// A player with the hammer and some coins, past both tutorials, whom no advert break or rate-me
-/// prompt will interrupt. The garden is empty.
+/// A player with the hammer and some coins, past both tutorials, who has rated the game
+/// already. The garden is empty.
 PlayerProgress SeasonedPlayer(int coins);
 /// The same with every plot open and 108 pets, of all kinds and rarities.
 PlayerProgress FullGarden(int coins = 0);

@@ -67,8 +67,11 @@ void PlayTest::PlayAgain(std::int64_t secondsAway) {
 }
 
 void PlayTest::WaitForGarden() {
-    Await([] { return FindObjectOfType<Character>() && Get<GameStateMachine>().IsIn<GameLoopState>(); },
-          20, "the garden");
+    Await(
+        [] {
+            return FindObjectOfType<Character>() && Get<GameStateMachine>().IsIn<GameLoopState>();
+        },
+        20, "the garden");
     RunFor(1); // The cover lifts.
 }
 

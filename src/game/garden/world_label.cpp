@@ -44,9 +44,12 @@ void WorldLabel::ArrangeAll() {
     std::ranges::sort(inSight, [](auto* a, auto* b) { return a->Outranks(*b); });
 
     taken.clear();
+    bool hasExclusive = false;
     for (WorldLabel* label : inSight) {
-        label->SetShown(label->HasRoom(taken));
-        if (label->_isShown) taken.push_back(label->_area);
+        label->SetShown(!(label->exclusive && hasExclusive) && label->HasRoom(taken));
+        if (!label->_isShown) continue;
+        taken.push_back(label->_area);
+        hasExclusive |= label->exclusive;
     }
 }
 

@@ -15,7 +15,7 @@ namespace Game::Scripts::InteractionObjects {
 /// in its place.
 class WorldLabel final : public UiComponent {
 public:
-    CLASS_FIELDS(WorldLabel, UiComponent, priority, fullSizeWithin, hudAreas);
+    CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, fullSizeWithin, hudAreas);
 
     /// Decides which labels show. Runs once a frame, after the camera has moved.
     static void ArrangeAll();
@@ -31,6 +31,7 @@ private:
     void SetShown(bool shown);
 
     int priority = 0;         ///< The higher wins; among equals, the one nearer to the player.
+    bool exclusive = false;   ///< Of all the labels that have this, only one shows at a time.
     float fullSizeWithin = 9; ///< Further from the camera than this, it shrinks as all things do.
     std::vector<Vector4> hudAreas; ///< Left, bottom, right and top, in fractions of the screen.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -14,7 +15,11 @@ public:
     CLASS_FIELDS(RandomImage, Component, image, sprites);
 
 private:
-    void Start() override { image->SetSprite(Utils::GetRandomElement(sprites)); }
+    void Start() override {
+        if (sprites.empty())
+            throw std::logic_error("The RandomImage '" + Name() + "' has no sprites.");
+        image->SetSprite(Utils::GetRandomElement(sprites));
+    }
 
     Ref<Image> image;
     std::vector<Ref<Sprite>> sprites;

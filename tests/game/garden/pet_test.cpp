@@ -13,9 +13,8 @@ namespace {
 
 class PetTest : public PlayTest {
 protected:
-    void PlayWith(const std::string& petId, bool autoCollects = false) {
+    void PlayWith(const std::string& petId) {
         PlayerProgress save = SeasonedPlayer(0);
-        save.GameData->AutoCollected = autoCollects;
         Plant(save, 0, 1, petId);
         Play(save);
     }
@@ -47,7 +46,8 @@ TEST_F(PetTest, EarnsEachSecondAndPaysOnlyWhenTouched) {
 }
 
 TEST_F(PetTest, PaysByItselfOnceThatIsBought) {
-    PlayWith("PetPigCommon", true);
+    PlayWith("PetPigCommon");
+    Progress().GameData->AutoCollected = true;
     Restock(3);
     RunFor(5.4);
     EXPECT_EQ(Coins(), 0);

@@ -33,7 +33,8 @@ TEST_F(WorldObjects, CanvasFacesTheCameraFromJustOutsideItsTarget) {
     const Vector3 ahead = camera + WorldForward * 10.0f;
     Transform& bare = SpawnAt(ahead, "{}").GetTransform();
     Transform& boxed = SpawnAt(ahead, R"({"components": {"BoxCollider":
-        {"isTrigger": true, "center": [0, 1, 0], "size": [6, 2, 1]}}})").GetTransform();
+        {"isTrigger": true, "center": [0, 1, 0], "size": [6, 2, 1]}}})")
+                           .GetTransform();
 
     const struct {
         const char* axis;
@@ -129,10 +130,12 @@ TEST_F(WorldObjects, ItemOnTheGroundShowsItsModelOrItsIconAndIsTakenOnce) {
     auto& inventory = Get<IInventoryService>();
     for (const std::string id : {"PetCatCommon", "EggEpicGold", "ToolsHammer", "Coins"}) {
         SCOPED_TRACE(id);
-        const Ref<GameObject> object = SpawnAt(Gardener().Position() + WorldForward * 2.0f,
-                                               R"({"template": "Prefabs/Other/InteractionObject"})");
-        const Ref<GameObject> model =
-            object->GetComponent<InteractionObject>()->Initialize(inventory.GetItemConfig(id)).Result();
+        const Ref<GameObject> object =
+            SpawnAt(Gardener().Position() + WorldForward * 2.0f,
+                    R"({"template": "Prefabs/Other/InteractionObject"})");
+        const Ref<GameObject> model = object->GetComponent<InteractionObject>()
+                                          ->Initialize(inventory.GetItemConfig(id))
+                                          .Result();
         EXPECT_EQ(bool(model->GetComponent<PickupIcon>()), id == coinId);
 
         const int before = inventory.GetItemQuantity(id);

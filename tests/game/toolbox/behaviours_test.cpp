@@ -23,9 +23,12 @@ protected:
 
 TEST_F(Behaviours, HoverRisesFirstThenSinksAsFarWhileItSpins) {
     const Transform& object = Spawn(R"({"position": [0, 3, 0], "components":
-        {"HoverAnimation": {"hoverAmplitude": 1, "rotationDuration": 8}}})").GetTransform();
-    for (const auto& [height, forward] : {std::pair(4.0f, WorldRight), {2.0f, -WorldForward},
-                                          {4.0f, -WorldRight}, {3.0f, WorldForward}}) {
+        {"HoverAnimation": {"hoverAmplitude": 1, "rotationDuration": 8}}})")
+                                  .GetTransform();
+    for (const auto& [height, forward] : {std::pair(4.0f, WorldRight),
+                                          {2.0f, -WorldForward},
+                                          {4.0f, -WorldRight},
+                                          {3.0f, WorldForward}}) {
         RunFor(2);
         EXPECT_NEAR(object.Position().y, height, 0.01f);
         EXPECT_TRUE(IsNear(object.Forward(), forward, 0.03f));
@@ -37,7 +40,8 @@ TEST_F(Behaviours, FollowerKeepsItsOffsetsFromTheBone) {
         {"name": "Bone", "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2},
         {"position": [1, 1, 0], "components": {"BoneFollower": {"bone": "@Bone"}}},
         {"position": [1, 1, 0], "components": {"BoneFollower": {"bone": "@Bone", "followPosition": false}}},
-        {"position": [1, 1, 0], "components": {"BoneFollower": {}}}]})").GetTransform();
+        {"position": [1, 1, 0], "components": {"BoneFollower": {}}}]})")
+                         .GetTransform();
     Step();
     rig.GetChild(0).SetPosition({5, 0, 0});
     rig.GetChild(0).SetEulerAngles({0, 180, 0});
@@ -61,7 +65,8 @@ TEST_F(Behaviours, StateBehavioursReachEveryChoiceAndNoOther) {
             {"from": "ByTrigger", "to": "A", "trigger": "a"}, {"from": "ByTrigger", "to": "B", "trigger": "b"},
             {"from": "ById", "to": "A", "integer": "id", "equals": 1}, {"from": "ById", "to": "B", "integer": "id", "equals": 2}]})");
     const Ref<Animator> animator =
-        Spawn(R"({"components": {"Animator": {"controller": "Fidgets"}}})").GetComponent<Animator>();
+        Spawn(R"({"components": {"Animator": {"controller": "Fidgets"}}})")
+            .GetComponent<Animator>();
     Step(3);
 
     for (const char* state : {"ByTrigger", "ById"}) {
@@ -100,7 +105,7 @@ TEST_F(Behaviours, RandomImagePicksFromItsSpritesAndReportsHavingNone) {
     }
     EXPECT_THAT(picked, testing::ElementsAre("Box", "Ring"));
 
-    ExpectError("RandomImage");
+    ExpectError("has no sprites");
     Spawn(R"({"components": {"Image": {}, "RandomImage": {"image": "@"}}})");
     Step();
 }
