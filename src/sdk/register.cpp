@@ -1,11 +1,14 @@
 #include "sdk/register.h"
 
-#include "sdk/local/local_vibration.h"
+#include "engine/scene/register_component.h"
+#include "sdk/local/register.h"
+#include "sdk/scene_banner.h"
 
 namespace Sdk {
 
 void RegisterSdk() {
-    IVibrationPlugin::DefaultInstance() = std::make_shared<LocalVibration>();
+    RegisterComponent<SceneBanner>();
+    RegisterLocalServices();
 }
 
 } // namespace Sdk

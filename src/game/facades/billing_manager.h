@@ -14,9 +14,20 @@ public:
     static ProductProperties GetProperty(Products product) {
         return GetPropertyByName(EnumName(product));
     }
+    static void Purchase(Products product) { BillingManagerBase::Purchase(EnumName(product)); }
     static bool IsProductPurchased(Products product) {
         return BillingManagerBase::IsProductPurchased(EnumName(product));
     }
+    static IAPProduct GetProduct(Products product) {
+        return BillingManagerBase::GetProduct(EnumName(product));
+    }
+    static AppleProductMetadata GetAppleProductInfo(Products product) { return GetProduct(product); }
+
+    /// These give none while the store cannot tell.
+    static std::optional<ProductMetadata> GetProductMetadata(Products product);
+    /// Only what comes from the Android store.
+    static std::optional<ProductMetadata> GetGoogleProductMetadata(Products product);
+    static std::optional<SubscriptionInfo> GetSubscriptionInfo(Products product);
 };
 
 } // namespace Qor::IAP

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/delegate.h"
+#include "qor/namespaces.h"
+
+namespace Qor {
+
+class InAppReview {
+public:
+    /// Runs the platform's review flow behind a please-wait panel, or else opens the store page.
+    /// The callback follows either way, on the main thread.
+    static void Launch(Action<> callback = {});
+    /// Opens the application's own store page.
+    static void OpenBrowser();
+};
+
+} // namespace Qor

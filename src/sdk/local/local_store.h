@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/ref.h"
+#include "sdk/local/store_account.h"
+#include "sdk/local/store_listings.h"
+
+namespace Sdk {
+
+class StoreDialog;
+
+/// Stands in for the app store, and charges nothing. It answers on the `ServiceThread`.
+class LocalStore final : public Object, public IStore {
+public:
+    /// Marks this frame's deliveries as done. It runs at the end of the frame, when the game has
+    /// saved them, so that a crash in between has a purchase delivered again rather than lost.
+    void SettleDeliveries();
+
+    void UseDeveloperMode() override { _developerMode = true; }
+    void Initialize(std::vector<ProductDefinition> products,
+                    std::shared_ptr<IStoreListener> listener) override;
+    std::optional<StoreProduct> FindProduct(const std::string& id) const override;
+    void StartPurchase(const std::string& id) override;
+    std::optional<StoreError> LastError() const override { return _lastError; }
+    SubscriptionInfo
+    GetSubscriptionInfo(const StoreProduct& product,
+                        std::optional<std::string> introductoryPriceJson) const override;
+    void RestoreTransactions(RestoreCompletion completion) override;
+    std::optional<std::string> ProductDetailsJson(const std::string& id) const override;
+    std::optional<std::string> IntroductoryPriceJson(const std::string& id) const override;
+
+private:
+    struct Offered {
+        ProductDefinition definition;
+        StoreListing listing;
+    };
+
+    void FailToStart(StoreStartFailure reason, std::string message = {});
+    void OpenAccount();
+    void OnAnswered(const std::string& id, bool buy);
+    void Fail(const std::string& id, PurchaseFailure reason, std::string description);
+    void Deliver(const StoreTransaction& transaction, double delay = 0, bool twice = false);
+
+    bool IsConsumable(const std::string& id) const;
+    StoreProduct Describe(const std::string& id, const StoreTransaction* transaction) const;
+
+    std::shared_ptr<IStoreListener> _listener;
+    std::map<std::string, Offered> _products;
+    StoreAccount _account;
+    std::vector<std::string> _delivered; ///< Transaction ids, until they are settled.
+    std::optional<StoreError> _lastError;
+    Ref<StoreDialog> _dialog;
+    bool _developerMode = false;
+};
+
+} // namespace Sdk

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Sdk {
+
+/// Makes the stand-ins the run's outside services.
+void RegisterLocalServices();
+
+} // namespace Sdk
