@@ -1,6 +1,11 @@
 #include "qor/register.h"
 
+#include "engine/core/runtime.h"
+#include "qor/store/in_app_update.h"
+#include "qor/ads/register.h"
+#include "qor/analytics/register.h"
 #include "qor/audio/register.h"
+#include "qor/purchases/register.h"
 #include "qor/core/register.h"
 #include "qor/gui/register.h"
 #include "qor/localization/register.h"
@@ -14,6 +19,10 @@ void RegisterQor() {
     RegisterGui();
     RegisterLocalization();
     RegisterAudioModule();
+    RegisterAds();
+    RegisterPurchases();
+    RegisterAnalytics();
+    Runtime::On(Phase::BeforeFirstScene) += &InAppUpdate::Init;
 }
 
 } // namespace Qor
