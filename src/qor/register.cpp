@@ -1,15 +1,15 @@
 #include "qor/register.h"
 
 #include "engine/core/runtime.h"
-#include "qor/store/in_app_update.h"
 #include "qor/ads/register.h"
 #include "qor/analytics/register.h"
 #include "qor/audio/register.h"
-#include "qor/purchases/register.h"
 #include "qor/core/register.h"
 #include "qor/gui/register.h"
 #include "qor/localization/register.h"
+#include "qor/purchases/register.h"
 #include "qor/scenes/register.h"
+#include "qor/store/in_app_update.h"
 
 namespace Qor {
 

@@ -82,15 +82,14 @@ public:
     virtual void StartPurchase(const std::string& id) = 0;
     /// Why the last purchase failed; none where the store keeps no history.
     virtual std::optional<StoreError> LastError() const = 0;
-    virtual SubscriptionInfo
-    GetSubscriptionInfo(const StoreProduct& product,
-                        std::optional<std::string> introductoryPriceJson) const = 0;
+    virtual SubscriptionInfo GetSubscriptionInfo(
+        const StoreProduct& product, std::optional<std::string> introductoryPriceJson) const = 0;
 
     /// These three are the iOS store's. The completion may come on any thread.
     virtual void RestoreTransactions(RestoreCompletion completion) = 0;
     virtual std::optional<std::string> ProductDetailsJson(const std::string& id) const = 0;
-    virtual std::optional<std::string>
-    IntroductoryPriceJson(const std::string& storeSpecificId) const = 0;
+    virtual std::optional<std::string> IntroductoryPriceJson(
+        const std::string& storeSpecificId) const = 0;
 };
 
 } // namespace Sdk

@@ -6,9 +6,10 @@ namespace Qor::IAP {
 
 std::optional<ProductMetadata> BillingManager::GetProductMetadata(Products product) {
     if (!provider()) {
-        PurchaseLog.Error("You are trying to get metadata of product[{}], but BillingManager is "
-                          "still not initialized.",
-                          product);
+        PurchaseLog.Error(
+            "You are trying to get metadata of product[{}], but BillingManager is "
+            "still not initialized.",
+            product);
         return std::nullopt;
     }
     const std::string sku = GetProperty(product).sku;

@@ -21,7 +21,9 @@ public:
     static IAPProduct GetProduct(Products product) {
         return BillingManagerBase::GetProduct(EnumName(product));
     }
-    static AppleProductMetadata GetAppleProductInfo(Products product) { return GetProduct(product); }
+    static AppleProductMetadata GetAppleProductInfo(Products product) {
+        return GetProduct(product);
+    }
 
     /// These give none while the store cannot tell.
     static std::optional<ProductMetadata> GetProductMetadata(Products product);

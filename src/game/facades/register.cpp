@@ -4,8 +4,8 @@
 #include "engine/scene/register_component.h"
 #include "game/facades/advert_rules.h"
 #include "game/facades/purchase_button.h"
-#include "game/facades/store_iap_provider.h"
 #include "game/facades/sleepless_scene_offer.h"
+#include "game/facades/store_iap_provider.h"
 #include "game/namespaces.h"
 #include "qor/scenes/offer_registry.h"
 

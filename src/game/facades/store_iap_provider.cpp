@@ -43,15 +43,16 @@ void StoreIAPProvider::OnInitialized() {
 
 void StoreIAPProvider::OnInitializeFailed(StoreStartFailure reason, const std::string& message) {
     switch (reason) {
-    case StoreStartFailure::BillingDisabled:
-        DebugLog("Store initialization failed: billing is disabled.", true);
-        break;
-    case StoreStartFailure::NoProductsAvailable:
-        DebugLog("No products available for purchase!");
-        break;
-    case StoreStartFailure::AppNotKnown:
-        DebugLog("Store initialization failed: is the app uploaded to the store console?", true);
-        break;
+        case StoreStartFailure::BillingDisabled:
+            DebugLog("Store initialization failed: billing is disabled.", true);
+            break;
+        case StoreStartFailure::NoProductsAvailable:
+            DebugLog("No products available for purchase!");
+            break;
+        case StoreStartFailure::AppNotKnown:
+            DebugLog("Store initialization failed: is the app uploaded to the store console?",
+                     true);
+            break;
     }
     if (!message.empty()) DebugLog(message, true);
 }

@@ -1,6 +1,7 @@
 #include "game/hud/hotbar_main.h"
 
 #include "engine/core/log.h"
+#include "game/hud/banner_utils.h"
 #include "game/sounds/sounds_controller.h"
 
 namespace Game::Scripts::UI::Main {
@@ -46,10 +47,12 @@ void HotbarMain::Start() {
     _hotbarService->OnHotbarUpdated() += {this, &HotbarMain::RefreshHotbar};
     _hotbarService->OnShowTutorialFinger() += {this, &HotbarMain::ShowFinger};
     RefreshHotbar();
+    BannerUtils::Track(GetComponent<RectTransform>(), GetComponentInParent<Canvas>());
 }
 
 void HotbarMain::OnDestroy() {
     BaseWindow::OnDestroy();
+    BannerUtils::UnTrack(GetComponent<RectTransform>());
 }
 
 Task<> HotbarMain::SelectSlotNextFrame(int index) {

@@ -25,6 +25,11 @@ void BaseOffer::Awake() {
 
 void BaseOffer::Start() {
     for (const Ref<LocalizedPriceText>& text : priceText) text->SetPrice(products);
+    if (purchaseButton) purchaseButton->onClick += {this, &BaseOffer::Click};
+}
+
+void BaseOffer::Click() {
+    BillingManager::Purchase(products);
 }
 
 } // namespace Game::Scripts::UI::Overlay

@@ -32,6 +32,7 @@ protected:
 
 private:
     void Start() override;
+    void Click();
 
     IAP::Products products{};
     int offerIndex = 0;

@@ -1,11 +1,16 @@
 #include "game/offers/localized_price_text.h"
 
+#include <cmath>
+
 namespace Game::Scripts::UI::Overlay {
 
 void LocalizedPriceText::SetPrice(Products products) {
-    const IAPProduct product = BillingManager::GetProduct(EnumName(products));
-    const double amount = product.localizedPrice.ToDouble() * multiple;
-    price->SetText(fmt::format("{} {}", amount, product.isoCurrencyCode()));
+    const std::optional<ProductMetadata> metadata = BillingManager::GetProductMetadata(products);
+    if (!metadata) return price->SetText(BillingManager::GetEmptyPricePlug());
+
+    const Money amount{
+        std::llround(static_cast<double>(metadata->localizedPrice.micros) * multiple)};
+    price->SetText(amount.ToString(0, 2) + " " + metadata->isoCurrencyCode);
 }
 
 } // namespace Game::Scripts::UI::Overlay

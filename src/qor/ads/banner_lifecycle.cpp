@@ -77,7 +77,8 @@ void BaseBannerLifecycle::RestoreImpression() {
 
 bool BaseBannerLifecycle::IsVisible(const std::string& onScene) const {
     if (_visibleByAPI == stateVisible) return true;
-    if (_visibleByAPI == stateGone) return NotVisible("lifecycle is overridden until end of scene.");
+    if (_visibleByAPI == stateGone)
+        return NotVisible("lifecycle is overridden until end of scene.");
     if (onScene != SceneLoaderBase::zero_scene && IsVisibleOnScene(onScene)) return true;
     return NotVisible("Scene " + onScene + " in lifecycle black list");
 }

@@ -9,12 +9,12 @@ namespace {
 
 Vector2 AnchorOf(AdPosition position) {
     switch (position) {
-    case AdPosition::TopCenter: return {0.5f, 1};
-    case AdPosition::TopLeft: return {0, 1};
-    case AdPosition::TopRight: return {1, 1};
-    case AdPosition::BottomCenter: return {0.5f, 0};
-    case AdPosition::BottomRight: return {1, 0};
-    default: return {0, 0};
+        case AdPosition::TopCenter: return {0.5f, 1};
+        case AdPosition::TopLeft: return {0, 1};
+        case AdPosition::TopRight: return {1, 1};
+        case AdPosition::BottomCenter: return {0.5f, 0};
+        case AdPosition::BottomRight: return {1, 0};
+        default: return {0, 0};
     }
 }
 

@@ -8,6 +8,7 @@ namespace Qor::ADS {
 namespace {
 
 constexpr float bannerRoom = 0.17f; ///< Of the screen's height.
+constexpr Color lightGrey{190 / 255.0f, 200 / 255.0f, 200 / 255.0f};
 /// From a position at the top to the same place at the bottom.
 constexpr int topToBottom = 3;
 
@@ -53,10 +54,11 @@ void HiddenMenuAdsExtension::AddAdsInfo(std::string& info) {
     const auto& mediation = IAdMediation::DefaultInstance();
     if (!mediation) return;
     const MediationSettings& settings = mediation->Settings();
-    info += fmt::format("Ads mediation: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}"
-                        "</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
-                        mediation->Version(), settings.audience, settings.interstitialInterval,
-                        settings.bannerRefreshInterval, settings.consent);
+    info += fmt::format(
+        "Ads mediation: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}"
+        "</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
+        mediation->Version(), settings.audience, settings.interstitialInterval,
+        settings.bannerRefreshInterval, settings.consent);
 }
 
 void HiddenMenuAdsExtension::AddDebugModeToggle(RectTransform& parent) {
@@ -89,7 +91,9 @@ void HiddenMenuAdsExtension::OnClosedMenu() {
 
 HiddenMenuAdsExtension::HiddenMenuAdsExtension(IAdMediation& mediation, RectTransform& content)
     : CanvasConstructor("Ads Manager", RectTransform::Of(*GameObject::Create("ads"))),
-      _mediation(mediation), _contentRect(content), _adManager(mediation.Manager(0)) {}
+      _mediation(mediation),
+      _contentRect(content),
+      _adManager(mediation.Manager(0)) {}
 
 float HiddenMenuAdsExtension::Build(float y) {
     LeaveRoomForBanner();
@@ -125,7 +129,7 @@ float HiddenMenuAdsExtension::AddScope(AdType kind, float y) {
     }
 
     format.lastAdNetwork = AddInputField(*_contentRect);
-    format.lastAdNetwork->GetComponent<Image>()->SetColor(Color(190, 200, 200, 255) / 255.0f);
+    format.lastAdNetwork->GetComponent<Image>()->SetColor(lightGrey);
     RectTransform& field = format.lastAdNetwork->GetRectTransform();
     field.SetAnchors({0, 1}, {1, 1});
     field.SetPivot({0.5f, 1});
@@ -257,7 +261,8 @@ void HiddenMenuAdsExtension::ShowRewarded() {
 void HiddenMenuAdsExtension::ReportRewarded(std::string_view report) {
     SetPanelActive(true);
     FormatOf(AdType::Rewarded)
-        .SetNetwork(fmt::format("{} {}", report, AdsManager::GetInfoLastActiveAd(AdType::Rewarded)));
+        .SetNetwork(
+            fmt::format("{} {}", report, AdsManager::GetInfoLastActiveAd(AdType::Rewarded)));
 }
 
 void HiddenMenuAdsExtension::SetPanelActive(bool active) const {

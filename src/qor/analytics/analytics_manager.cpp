@@ -20,10 +20,11 @@ struct State {
 
 bool CheckName(const std::string& name) {
     if (name.find_first_of(" :.") == std::string::npos) return true;
-    AnalyticsLog.Error("Invalid parameter name: Param names may only contain alphanumeric "
-                       "characters and underscores '_', and must start with an alphabetic "
-                       "character.\nName: {}",
-                       name);
+    AnalyticsLog.Error(
+        "Invalid parameter name: Param names may only contain alphanumeric "
+        "characters and underscores '_', and must start with an alphabetic "
+        "character.\nName: {}",
+        name);
     return false;
 }
 
@@ -50,7 +51,8 @@ void AnalyticsManager::Log(const std::string& event_name, const Fields& fields) 
     }
     if (Application::IsEditor()) {
         AnalyticsLog.Log("{} {}", event_name, ConvertFieldsToString(fields));
-        if (!CheckName(event_name) || !std::ranges::all_of(fields, CheckName, &Fields::Entry::first))
+        if (!CheckName(event_name) ||
+            !std::ranges::all_of(fields, CheckName, &Fields::Entry::first))
             return;
     }
     if (!Application::IsMobilePlatform()) return;

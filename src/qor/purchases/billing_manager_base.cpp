@@ -175,9 +175,9 @@ std::string BillingManagerBase::GetLocalizedPrice(const std::string& product_nam
 
 std::string BillingManagerBase::GetEmptyPricePlug() {
     switch (Languages::GetLanguage()) {
-    case Language::Russian: return "Купить";
-    case Language::Spanish: return "Comprar";
-    default: return "Buy";
+        case Language::Russian: return "Купить";
+        case Language::Spanish: return "Comprar";
+        default: return "Buy";
     }
 }
 
@@ -223,9 +223,10 @@ void BillingManagerBase::PurchaseFailed(const std::string& sku) {
 }
 
 void BillingManagerBase::ResultProductsRestore(bool success) {
-    PurchaseLog.Log("RestorePurchases continuing: {}. If no further messages, no purchases "
-                    "available to restore.",
-                    Format::Bool(success));
+    PurchaseLog.Log(
+        "RestorePurchases continuing: {}. If no further messages, no purchases "
+        "available to restore.",
+        Format::Bool(success));
     OnResultProductsRestore().Invoke(success);
 }
 

@@ -19,7 +19,9 @@ std::string_view Key(std::string_view onAndroid, std::string_view elsewhere) {
 
 IAPProduct::IAPProduct(ProductProperties row, Json metadata, Money price, Given currencyCode,
                        Given priceString, Given title, Given description)
-    : metadata(std::move(metadata)), properties(std::move(row)), localizedPrice(price),
+    : metadata(std::move(metadata)),
+      properties(std::move(row)),
+      localizedPrice(price),
       _currencyCode(currencyCode.value_or(TextAt(Key("price_currency_code", "isoCurrencyCode")))),
       _priceString(priceString.value_or(TextAt(Key("price", "localizedPriceString")))),
       _title(title.value_or(TextAt(Key("title", "localizedTitle")))),

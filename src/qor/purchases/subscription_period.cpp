@@ -39,10 +39,10 @@ SubscriptionPeriod::SubscriptionPeriod(std::string_view unitCode, int number) : 
 
 int SubscriptionPeriod::totalMonth() const {
     switch (unit) {
-    case Unit::Month: return number;
-    case Unit::Year: return 12 * std::clamp(number, INT_MIN / 12, INT_MAX / 12);
-    case Unit::NotAvailable: return -1;
-    default: return 0;
+        case Unit::Month: return number;
+        case Unit::Year: return 12 * std::clamp(number, INT_MIN / 12, INT_MAX / 12);
+        case Unit::NotAvailable: return -1;
+        default: return 0;
     }
 }
 

@@ -17,8 +17,8 @@ void LocalAnalytics::LogEvent(const std::string& name,
                               const std::vector<AnalyticsParameter>& parameters) {
     Json::Members values;
     for (const AnalyticsParameter& parameter : parameters) {
-        values.emplace_back(parameter.name,
-                            std::visit([](const auto& each) { return Json(each); }, parameter.value));
+        values.emplace_back(parameter.name, std::visit([](const auto& each) { return Json(each); },
+                                                       parameter.value));
     }
     _file.Append(Json::Members{{"event", name}, {"parameters", std::move(values)}});
 }

@@ -51,7 +51,8 @@ void LocalStore::Initialize(std::vector<ProductDefinition> products,
 
 void LocalStore::FailToStart(StoreStartFailure reason, std::string message) {
     _products.clear();
-    ServiceThread::Post([this, reason, message] { _listener->OnInitializeFailed(reason, message); });
+    ServiceThread::Post(
+        [this, reason, message] { _listener->OnInitializeFailed(reason, message); });
 }
 
 void LocalStore::OpenAccount() {
@@ -69,7 +70,8 @@ std::optional<StoreProduct> LocalStore::FindProduct(const std::string& id) const
 }
 
 void LocalStore::StartPurchase(const std::string& id) {
-    if (!_products.contains(id)) return Fail(id, PurchaseFailure::ProductUnavailable, "Not on sale");
+    if (!_products.contains(id))
+        return Fail(id, PurchaseFailure::ProductUnavailable, "Not on sale");
     if (_dialog && _dialog->IsActiveAndEnabled())
         return Fail(id, PurchaseFailure::AlreadyInProgress, "Another purchase is open");
     if (!IsOnline()) return Fail(id, PurchaseFailure::StoreUnavailable, "No internet connection");
@@ -126,9 +128,8 @@ void LocalStore::SettleDeliveries() {
     _account.Save();
 }
 
-SubscriptionInfo
-LocalStore::GetSubscriptionInfo(const StoreProduct& product,
-                                std::optional<std::string> introductoryPriceJson) const {
+SubscriptionInfo LocalStore::GetSubscriptionInfo(
+    const StoreProduct& product, std::optional<std::string> introductoryPriceJson) const {
     const StoreTransaction* transaction = _account.Find(product.id);
     return {product.id, transaction ? transaction->time : 0, std::move(introductoryPriceJson)};
 }

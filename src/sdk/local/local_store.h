@@ -23,9 +23,9 @@ public:
     std::optional<StoreProduct> FindProduct(const std::string& id) const override;
     void StartPurchase(const std::string& id) override;
     std::optional<StoreError> LastError() const override { return _lastError; }
-    SubscriptionInfo
-    GetSubscriptionInfo(const StoreProduct& product,
-                        std::optional<std::string> introductoryPriceJson) const override;
+    SubscriptionInfo GetSubscriptionInfo(
+        const StoreProduct& product,
+        std::optional<std::string> introductoryPriceJson) const override;
     void RestoreTransactions(RestoreCompletion completion) override;
     std::optional<std::string> ProductDetailsJson(const std::string& id) const override;
     std::optional<std::string> IntroductoryPriceJson(const std::string& id) const override;

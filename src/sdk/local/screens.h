@@ -31,7 +31,8 @@ class PlaceholderAdvert final : public Component {
 public:
     static constexpr float seconds = 5;
 
-    CLASS_FIELDS(PlaceholderAdvert, Component, _picture, _close, _countdown, _progress, _rewardNote);
+    CLASS_FIELDS(PlaceholderAdvert, Component, _picture, _close, _countdown, _progress,
+                 _rewardNote);
 
     static Ref<PlaceholderAdvert> Open(bool rewarded);
 

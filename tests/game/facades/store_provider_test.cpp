@@ -1,0 +1,132 @@
+#include "engine/device/device.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "game/facades/billing_manager.h"
+#include "game/facades/store_iap_provider.h"
+#include "qor/ads/ads_manager.h"
+#include "qor/gui/canvas_constructor.h"
+#include "qor/gui/warning_panel.h"
+#include "support/game_test.h"
+#include "support/services_file.h"
+
+namespace Qor {
+namespace {
+
+/// The game's store provider on the stand-in, in an empty scene.
+struct StoreThreadTest : GameTest {
+    StoreThreadTest() { options.firstScene.clear(); }
+    void SetUp() override { Boot(); }
+
+    void Boot(std::string_view services = "{}") {
+        WriteServices(DataFolder(), services);
+        Restart();
+        CanvasConstructor::CreateEventSystemIfNotExist();
+        Step();
+    }
+
+    void Buy(Products product) {
+        BillingManager::Purchase(product);
+        Confirm();
+    }
+    void Confirm() {
+        TapOn("Content/Buy");
+        RunFor(1);
+    }
+
+    void Reinstall() {
+        Quit();
+        for (const char* file : {"prefs.json", "prefs.json.bak"})
+            std::filesystem::remove(DataFolder() / file);
+        Boot();
+    }
+
+    void AddWidgets() {
+        WriteAsset("Widgets.json", R"({"template": "Prefabs/Kit/ScreenCanvas", "children": [
+            {"template": "Prefabs/Kit/Button", "name": "Premium", "components": {"PurchaseButton":
+                {"nameProduct": "", "productName": "SKU_PREMIUM", "priceText": "@Label"}}},
+            {"name": "Pack", "components": {"InAppPurchaseButton": {"nameProduct": "SKU_EGG_PACK"}}},
+            {"name": "NoAds", "components": {"PurchaseAdsButton": {}}},
+            {"template": "Prefabs/Kit/Button", "name": "Restore", "components": {
+                "RectTransform": {"anchor": "top"}, "RestorePurchaseButton": {"label": "@Label"}}}]})");
+        Instantiate(*Resources::Load<Template>("Widgets"));
+        Step();
+    }
+};
+
+TEST_F(StoreThreadTest, AdvertsStayOffUntilTheLastProductThatRemovesThemIsRefunded) {
+    Buy(Products::SKU_NOADS);
+    Buy(Products::SKU_PREMIUM);
+    EXPECT_TRUE(BillingManager::IsPremiumPurchased());
+
+    Boot(R"({"store": {"refund": ["premium"]}})");
+    RunFor(6.2);
+    EXPECT_FALSE(BillingManager::IsPremiumPurchased());
+    EXPECT_EQ(AdsInterop::enabledAds(), AdTypeFlags::Rewarded);
+    Boot(R"({"store": {"refund": ["no_ads"]}})");
+    RunFor(6.2);
+    EXPECT_TRUE(AdsManager::IsAdReady(AdType::Banner));
+}
+
+TEST_F(StoreThreadTest, ADamagedAccountClosesTheStoreAndWithdrawsNothing) {
+    Buy(Products::SKU_NOADS);
+    ExpectError("billing is disabled");
+    ExpectError("store.json cannot be used");
+    WriteFile(DataFolder() / "store.json", "{");
+    Boot();
+    BillingManager::Purchase(Products::SKU_EGG_PACK);
+    RunFor(1);
+
+    EXPECT_TRUE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
+    EXPECT_FALSE(FindObjectOfType<WarningPanel>());
+    EXPECT_EQ(ReadFile(DataFolder() / "store.json"), "{");
+}
+
+TEST_F(StoreThreadTest, AndroidReportsAPurchaseOnceAndRestoresItByItself) {
+    Buy(Products::SKU_NOADS);
+    Boot();
+    const std::vector<Json> reports = ReadReports(DataFolder() / "attribution.jsonl");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["unitPrice"], Json(2.99));
+    EXPECT_EQ(BillingManager::GetProduct(Products::SKU_NOADS).GetMetaInt("price_amount_micros"),
+              2'990'000);
+
+    Reinstall();
+    EXPECT_FALSE(AdsManager::IsAdsEnabled());
+    AddWidgets();
+    EXPECT_FALSE(FindObject("Restore"));
+}
+
+TEST_F(StoreThreadTest, OnIosTheWidgetsBuyHideAndRestore) {
+    options.platform = Platform::iOS;
+    Boot();
+    AddWidgets();
+    EXPECT_EQ(TextOf("Premium"), "$6.99");
+    EXPECT_FALSE(BillingManager::GetGoogleProductMetadata(Products::SKU_PREMIUM));
+    TapOn("Premium");
+    Confirm();
+    EXPECT_FALSE(FindObject("Premium") || FindObject("NoAds"));
+    EXPECT_TRUE(FindObject("Pack"));
+
+    Reinstall();
+    EXPECT_TRUE(AdsManager::IsAdsEnabled());
+    BillingManager::RestoreProducts();
+    RunFor(1);
+    EXPECT_FALSE(AdsManager::IsAdsEnabled());
+    AddWidgets();
+    EXPECT_EQ(TextOf("Restore"), "Restore purchases");
+}
+
+TEST_F(StoreThreadTest, AFailureWithoutANetworkSaysSo) {
+    ExpectError("failed: StoreUnavailable");
+    Static<Device>().reachability = NetworkReachability::NotReachable;
+    BillingManager::Purchase(Products::SKU_EGG_PACK);
+    RunFor(1);
+    ASSERT_EQ(FindObjectsOfType<WarningPanel>().size(), 1u);
+    Tap({20, 20});
+    RunFor(1);
+    EXPECT_FALSE(FindObjectOfType<WarningPanel>());
+}
+
+} // namespace
+} // namespace Qor
