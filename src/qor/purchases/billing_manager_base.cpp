@@ -128,7 +128,8 @@ void BillingManagerBase::RestoreProducts() {
 
 bool BillingManagerBase::IsProductPurchased(const std::string& product_name) {
     bool purchased = IsSaved(product_name);
-    if (!purchased && product_name != emptyName && provider()) {
+    // A platform without a store has no catalogue, and asking there is no mistake.
+    if (!purchased && product_name != emptyName && provider() && !Products_SKU().empty()) {
         const ProductProperties row = GetPropertyByName(product_name);
         purchased = !IsEmpty(row) && provider()->IsProductPurchased(row);
     }

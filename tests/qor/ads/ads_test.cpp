@@ -18,6 +18,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct AdsTest : FrameworkTest {
+    AdsTest() {
+        WriteAsset("Scenes/Level.json", "{}");
+        options.firstScene = "Level";
+    }
     void SetUp() override {}
 
     /// Starts a run with these advert settings, and waits until its adverts have had time to load.
