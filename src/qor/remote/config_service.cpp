@@ -21,13 +21,13 @@ Routine ConfigService::GetEnumerator() {
     while (!isDone()) co_yield NextFrame();
 }
 
-void ConfigService::AddOnUpdated(Action<> handler) {
+void ConfigService::AddHandler(Action<> handler) {
     const std::lock_guard guard(_lock);
     if (_isDone) return NextFrameCall::Add(std::move(handler));
     _onUpdated.push_back(std::move(handler));
 }
 
-void ConfigService::RemoveOnUpdated(const Action<>& handler) {
+void ConfigService::RemoveHandler(const Action<>& handler) {
     const std::lock_guard guard(_lock);
     std::erase(_onUpdated, handler);
 }

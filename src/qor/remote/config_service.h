@@ -21,15 +21,14 @@ public:
     bool isDone() const override { return _isDone; }
     Routine GetEnumerator() override;
 
-    void AddOnUpdated(Action<> handler) override;
-    void RemoveOnUpdated(const Action<>& handler) override;
-
     std::string GetString(const std::string& key) const override;
     int GetInt(const std::string& key) const override;
     bool GetBool(const std::string& key) const override;
     RemoteConfig::Dictionary GetDictionary(const std::string& key) const override;
 
 private:
+    void AddHandler(Action<> handler) override;
+    void RemoveHandler(const Action<>& handler) override;
     /// Runs on the remote service's thread.
     void Complete();
 

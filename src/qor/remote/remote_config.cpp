@@ -30,8 +30,8 @@ public:
     std::string identifier() const override { return "RemoteConfig update"; }
     bool isDone() const override { return true; }
     Routine GetEnumerator() override { return {}; }
-    void AddOnUpdated(Action<>) override {}
-    void RemoveOnUpdated(const Action<>&) override {}
+    void AddHandler(Action<>) override {}
+    void RemoveHandler(const Action<>&) override {}
 
     std::string GetString(const std::string& key) const override { throw KeyNotFoundError(key); }
     int GetInt(const std::string& key) const override { throw KeyNotFoundError(key); }
@@ -53,7 +53,7 @@ bool RemoteConfig::IsUpdated() {
 
 void RemoteConfig::Update(Action<> callback) {
     if (GetService()->isDone()) return callback();
-    if (callback) GetService()->AddOnUpdated(std::move(callback));
+    if (callback) GetService()->OnUpdated() += std::move(callback);
 }
 
 void RemoteConfig::UpdateWhileSceneLoading() {

@@ -26,9 +26,15 @@ public:
     /// Done once the fetch has ended, however it went.
     class IService : public ILoadable {
     public:
+        struct UpdatedEvent {
+            void operator+=(Action<> handler) const { service.AddHandler(std::move(handler)); }
+            void operator-=(const Action<>& handler) const { service.RemoveHandler(handler); }
+
+            IService& service;
+        };
+
         /// A handler runs once, in the frame after the service is done.
-        virtual void AddOnUpdated(Action<> handler) = 0;
-        virtual void RemoveOnUpdated(const Action<>& handler) = 0;
+        UpdatedEvent OnUpdated() { return {*this}; }
 
         /// These throw for an unknown key and for a value of another kind.
         virtual std::string GetString(const std::string& key) const = 0;
@@ -39,6 +45,10 @@ public:
         float progress() const override { return isDone() ? 1 : 0; }
         std::string GetProgressBytesString() const override { return {}; }
         void Dispose() override {}
+
+    private:
+        virtual void AddHandler(Action<> handler) = 0;
+        virtual void RemoveHandler(const Action<>& handler) = 0;
     };
 
     static const std::shared_ptr<IService>& GetService();

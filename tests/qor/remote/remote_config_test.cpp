@@ -65,16 +65,16 @@ struct RacingValues final : IRemoteValues {
 };
 
 TEST_F(RemoteConfigThreadTest, AHandlerAddedAroundTheCompletionRunsExactlyOnce) {
-    const auto standIn = IRemoteValues::DefaultInstance();
+    RunFor(0.5); // The stand-in has to be through before it is replaced.
     for (int round = 0; round < 20; ++round) {
         const auto values = std::make_shared<RacingValues>();
         IRemoteValues::DefaultInstance() = values;
         const auto service = ConfigService::Start();
 
         int calls = 0;
-        for (int i = 0; i < 200; ++i) service->AddOnUpdated([&] { ++calls; });
+        for (int i = 0; i < 200; ++i) service->OnUpdated() += [&] { ++calls; };
         values->fetch.join();
-        service->AddOnUpdated([&] { ++calls; });
+        service->OnUpdated() += [&] { ++calls; };
         EXPECT_EQ(calls, 0);
         Step();
         ASSERT_EQ(calls, 201);
