@@ -106,7 +106,7 @@ TEST_F(ItemHandlingTest, TheHandHoldsOnlyWhatWasSelectedLast) {
 }
 
 TEST_F(ItemHandlingTest, APickupIsTakenOnceForEachEntry) {
-    Place(R"({"template": "Prefabs/Garden/CoinPickup", "position": [0, 0, 0],
+    Place(R"({"template": "Prefabs/Garden/CoinPickup", "position": [0, 0, -2.5],
               "components": {"InventoryItemPickup": {"count": 7, "refreshDuration": 0.1}}})");
     const int before = Coins();
     Hold(Key::W, 0.5);

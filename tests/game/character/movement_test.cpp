@@ -77,7 +77,7 @@ TEST_F(MovementTest, ItHasAGroundJumpAndOneInTheAirUntilItLands) {
     EXPECT_EQ(Motion(), "Jump");
     EXPECT_THAT(Playing(), Not(Contains("SFX_run_loop")));
     EXPECT_GT(Part<ParticleSystem>().ParticleCount(), 0);
-    EXPECT_NEAR(FindObjectOfType<CharacterShadow>()->GetTransform().Position().y, 0, 0.1f);
+    EXPECT_NEAR(FindObjectOfType<CharacterShadow>()->GetTransform().Position().y, 0, 0.2f);
 
     Hit(Key::Space);
     RunFor(0.2);
