@@ -12,10 +12,10 @@ namespace {
 
 constexpr Appearance skyLook{.unlit = true, .hazy = false};
 
-/// A ball of radius 1, seen from the inside.
+/// The upper half of a ball of radius 1, seen from the inside.
 std::shared_ptr<const Mesh> MakeDome(Color horizon, Color zenith) {
     Outline profile;
-    for (float degrees : {-90, -40, 0, 3, 7, 12, 20, 32, 55, 90}) {
+    for (float degrees : {0, 3, 7, 12, 20, 32, 55, 90}) {
         const Vector2 point(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
         profile.push_back({point, -point});
     }
@@ -62,6 +62,7 @@ void Environment::Submit(FrameContents& frame) {
                       skyLight,     groundLight, horizonColor.WithAlpha(haze),
                       hazeStart,    hazeEnd};
     if (frame.view.IsOrthographic()) return;
+    frame.background = horizonColor; // The sky below the horizon.
     if (!_dome) {
         _dome = MakeDome(horizonColor, zenithColor);
         for (int i = 0; i < std::ssize(_clouds); ++i) _clouds[i] = MakeCloud(i, horizonColor);
@@ -91,7 +92,7 @@ void Environment::SubmitClouds(FrameContents& frame, const Matrix4& skyToWorld) 
             glm::translate(facing, WorldForward * (0.9f - rise * 0.004f)), Vector3(size));
         if (!frame.view.Sees(toWorld[3], glm::length(toWorld[0]) * 1.3f)) continue;
         frame.meshes.push_back(
-            {.mesh = &_clouds[i % _clouds.size()], .toWorld = toWorld, .appearance = skyLook});
+            {.mesh = &_clouds[i % _clouds.size()], .distance = frame.view.Reach(), .toWorld = toWorld, .appearance = skyLook});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct MeshDraw {
     const std::shared_ptr<const Mesh>* mesh; ///< Must last until the frame has been drawn.
     MeshStage stage = MeshStage::Solid;
     bool isLitByPixel = false; ///< Dearer than by vertex, but highlights stay round.
-    float distance = 0;        ///< From the camera.
+    float distance = 0;        ///< From the camera; it gives the order of drawing.
     Matrix4 toWorld{1};
     Appearance appearance;
 };
@@ -51,6 +52,8 @@ struct FrameContents {
     View view;
     /// How far, in pixels, the outline of a model may be from its true shape.
     float coarseness = 1;
+    /// How many more levels of detail may be built for models that have another one to show.
+    int buildAllowance = std::numeric_limits<int>::max();
     Color background = Colors::Black;
     Lighting lighting;
     std::vector<MeshDraw> meshes;

@@ -32,10 +32,27 @@ const Bounds& Model::GetBounds() const {
 }
 
 const ModelMeshes& Model::MeshesWithin(float tolerance) const {
+    return Level(LevelWithin(tolerance));
+}
+
+std::size_t Model::LevelWithin(float tolerance) {
     std::size_t level = tolerances.size() - 1;
     while (level > 0 && tolerances[level] > tolerance) --level;
+    return level;
+}
+
+const ModelMeshes& Model::Level(std::size_t level) const {
     if (!_levels[level]) _levels[level] = BuildMeshes(_root, tolerances[level]);
     return *_levels[level];
+}
+
+const ModelMeshes& Model::AffordableLevel(std::size_t wanted, FrameContents& frame) const {
+    if (_levels[wanted] || frame.buildAllowance-- > 0) return Level(wanted);
+    for (std::size_t step = 1; step < _levels.size(); ++step) {
+        if (step <= wanted && _levels[wanted - step]) return Level(wanted - step);
+        if (wanted + step < _levels.size() && _levels[wanted + step]) return Level(wanted + step);
+    }
+    return Level(wanted);
 }
 
 void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearance& look) const {
@@ -48,10 +65,12 @@ void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearanc
     const float distance = glm::distance(center, frame.view.Position());
     const float standOff = std::min(radius, 10.0f);
     const float pixel = frame.view.PixelSizeAt(std::max(distance - radius * 0.8f, standOff));
-    const ModelMeshes& meshes = MeshesWithin(pixel * frame.coarseness / scale);
+    const ModelMeshes& meshes = AffordableLevel(LevelWithin(pixel * frame.coarseness / scale), frame);
 
     auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool byPixel) {
-        if (mesh) frame.meshes.push_back({&mesh, stage, byPixel, distance, toWorld, look});
+        // A solid goes by its far side, which puts the ground behind what stands on it.
+        const float depth = stage == MeshStage::Solid ? distance + radius : distance;
+        if (mesh) frame.meshes.push_back({&mesh, stage, byPixel, depth, toWorld, look});
     };
     const bool isGlossy = !look.unlit && (meshes.isGlossy || look.glaze.a > 0);
     const bool byPixel = isGlossy && radius > pixel * leastPixelsForHighlights;

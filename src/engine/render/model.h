@@ -25,6 +25,11 @@ public:
 private:
     void Read(const Json& json, const Reader& reader) override;
 
+    static std::size_t LevelWithin(float tolerance);
+    const ModelMeshes& Level(std::size_t level) const;
+    /// The wanted level, or the nearest that exists when the frame has no time left to build it.
+    const ModelMeshes& AffordableLevel(std::size_t wanted, FrameContents& frame) const;
+
     /// Each level has about half the triangles of the one before.
     static constexpr std::array tolerances{0.0004f, 0.001f, 0.002f, 0.004f, 0.008f,
                                            0.016f,  0.032f, 0.064f, 0.16f};

@@ -1,5 +1,7 @@
 #include "engine/render/offscreen_renderer.h"
 
+#include "engine/render/rendering.h"
+
 namespace Engine {
 
 void OffscreenRenderer::Draw(int width, int height) {
@@ -9,8 +11,9 @@ void OffscreenRenderer::Draw(int width, int height) {
 }
 
 Texture OffscreenRenderer::Capture(int width, int height) {
-    Draw(width, height);
-    return _renderer.ReadPixels();
+    FrameContents frame;
+    Rendering::Collect(frame, {width, height});
+    return Capture(frame, width, height);
 }
 
 Texture OffscreenRenderer::Capture(const FrameContents& frame, int width, int height) {

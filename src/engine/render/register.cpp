@@ -1,5 +1,6 @@
 #include "engine/render/register.h"
 
+#include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
@@ -13,6 +14,7 @@ namespace Engine {
 void RegisterRendering() {
     RegisterComponents<Camera, Environment, LineRenderer, MeshRenderer, ParticleSystem,
                        TrailRenderer>();
+    Runtime::On(Phase::Destruction) += &Sprite::ReleaseUnused;
 }
 
 } // namespace Engine

@@ -48,6 +48,7 @@ void Renderer::Draw(int width, int height) {
 }
 
 void Renderer::Render(int width, int height) {
+    _frame.buildAllowance = 1;
     Rendering::Collect(_frame, {width, height});
     Render(_frame, width, height);
 }

@@ -23,7 +23,8 @@ public:
     /// Draws the running scene into the window. A window of no size is left alone.
     void Draw(int width, int height);
 
-    /// Draw into the renderer's own picture, from the running scene or from given contents.
+    /// Draw into the renderer's own picture, from the running scene or from given contents. A frame
+    /// of the running scene spreads the building of meshes over the next ones, so as not to hitch.
     void Render(int width, int height);
     void Render(const FrameContents& frame, int width, int height);
     /// Waits until the picture is finished.

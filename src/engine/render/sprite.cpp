@@ -1,21 +1,31 @@
 #include "engine/render/sprite.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/resources.h"
 
 namespace Engine {
+namespace {
+
+constexpr int idleFramesToRelease = 30;
+
+/// The decoded sprites that have a texture to themselves.
+struct Unpacked {
+    struct Entry {
+        Ref<const Sprite> sprite;
+        int idleFrames = 0;
+    };
+
+    std::vector<Entry> entries;
+};
+
+} // namespace
 
 std::unique_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
-    auto picture = std::make_shared<Texture>(Texture::Decode(ReadFile(file)));
-    picture->filter = TextureFilter::Mipmapped;
-    auto sprite = std::make_unique<Sprite>(picture);
+    std::unique_ptr<Sprite> sprite(new Sprite(file, Texture::SizeOfEncoded(ReadFile(file))));
     sprite->ReadLayout(std::filesystem::path(file).replace_extension(".json"));
-    if (const auto place = Static<SpriteAtlas>().Add(*picture)) {
-        sprite->_texture = place->page;
-        sprite->_pixels = place->pixels;
-    }
     return sprite;
 }
 
@@ -29,20 +39,59 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, Vector2 pivot)
     _pixels = {0, 0, _texture->Size().x, _texture->Size().y};
 }
 
+Sprite::Sprite(std::filesystem::path file, Vector2 size)
+    : _file(std::move(file)), _pixels{0, 0, size.x, size.y} {}
+
+const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
+    if (_texture) return _texture;
+    Texture picture = DecodeFile();
+    if (const auto place = Static<SpriteAtlas>().Add(picture)) {
+        _texture = place->page;
+        _pixels = place->pixels;
+    } else {
+        picture.filter = TextureFilter::Mipmapped;
+        _texture = std::make_shared<Texture>(std::move(picture));
+        Static<Unpacked>().entries.push_back({this});
+    }
+    return _texture;
+}
+
 Rect Sprite::Uv() const {
-    const Vector2 min = _pixels.Min() / _texture->Size(), size = Size() / _texture->Size();
+    const Vector2 whole = GetTexture()->Size();
+    const Vector2 min = _pixels.Min() / whole, size = Size() / whole;
     return {min.x, min.y, size.x, size.y};
 }
 
 const std::shared_ptr<const Texture>& Sprite::TilingTexture() const {
     if (!_tilingTexture) {
-        auto alone = std::make_shared<Texture>(_pixels.width, _pixels.height);
-        alone->Paste(*_texture, -_pixels.x, -_pixels.y);
+        auto alone = std::make_shared<Texture>(_file.empty() ? *_texture : DecodeFile());
         alone->filter = TextureFilter::Mipmapped;
         alone->repeats = true;
         _tilingTexture = std::move(alone);
     }
     return _tilingTexture;
+}
+
+void Sprite::ReleaseUnused() {
+    std::vector<Unpacked::Entry>& entries = Static<Unpacked>().entries;
+    for (auto& [sprite, idleFrames] : entries) {
+        if (!sprite) continue;
+        idleFrames = sprite->_texture.use_count() > 1 ? 0 : idleFrames + 1;
+        if (idleFrames == idleFramesToRelease) sprite->_texture.reset();
+    }
+    std::erase_if(entries, [](const auto& each) { return !each.sprite || !each.sprite->_texture; });
+}
+
+/// A file that turns out to be damaged gives a transparent picture.
+Texture Sprite::DecodeFile() const {
+    try {
+        Texture picture = Texture::Decode(ReadFile(_file));
+        if (picture.Size() != Size()) throw std::runtime_error("the picture has changed its size");
+        return picture;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}: {}", _file.string(), error.what());
+        return Texture(Size().x, Size().y);
+    }
 }
 
 void Sprite::ReadLayout(const std::filesystem::path& file) {

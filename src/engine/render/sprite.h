@@ -9,6 +9,7 @@ namespace Engine {
 
 /// A picture for UI, particles and lines. It is loaded from a PNG or JPEG file; a JSON file of the
 /// same name beside it may set "pivot", "border" and "pixelsPerUnit". Small ones share textures.
+/// Loading reads only its size: the pixels are decoded when they are first asked for.
 class Sprite final : public Asset {
 public:
     static constexpr std::string_view extensions[] = {".png", ".jpg"};
@@ -19,7 +20,7 @@ public:
     explicit Sprite(std::shared_ptr<const Texture> texture, Vector2 pivot = {0.5f, 0.5f});
 
     /// The texture that holds it, and the part of it that it covers, from 0 to 1.
-    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
+    const std::shared_ptr<const Texture>& GetTexture() const;
     Rect Uv() const;
     /// A repeating texture of this picture alone, made when it is first asked for.
     const std::shared_ptr<const Texture>& TilingTexture() const;
@@ -32,6 +33,10 @@ public:
     Vector4 Border() const { return _layout.border; }
     float PixelsPerUnit() const { return _layout.pixelsPerUnit; }
 
+    /// For the frame loop. Drops the pixels of the large pictures that nothing has shown for a
+    /// while, such as a title screen's.
+    static void ReleaseUnused();
+
 private:
     struct Layout {
         Vector2 pivot{0.5f, 0.5f};
@@ -40,11 +45,14 @@ private:
         RECORD_FIELDS(pivot, border, pixelsPerUnit);
     };
 
+    Sprite(std::filesystem::path file, Vector2 size);
+
+    Texture DecodeFile() const;
     void ReadLayout(const std::filesystem::path& file);
 
-    std::shared_ptr<const Texture> _texture;
-    mutable std::shared_ptr<const Texture> _tilingTexture;
-    Rect _pixels;
+    std::filesystem::path _file;
+    mutable std::shared_ptr<const Texture> _texture, _tilingTexture;
+    mutable Rect _pixels; ///< Within `_texture`.
     Layout _layout;
 };
 

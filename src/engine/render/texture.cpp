@@ -43,7 +43,7 @@ Texture::Texture(int width, int height, TextureFormat format)
     _pixels.resize(Offset(0, height));
 }
 
-Texture Texture::Decode(std::string_view bytes) {
+Vector2 Texture::SizeOfEncoded(std::string_view bytes) {
     // The library knows more formats, but only these two are trusted with downloaded files.
     const bool known = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
     if (!known || bytes.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
@@ -54,7 +54,13 @@ Texture Texture::Decode(std::string_view bytes) {
         throw std::runtime_error("the picture's header is damaged");
     }
     RequireSize(width, height);
+    return {width, height};
+}
 
+Texture Texture::Decode(std::string_view bytes) {
+    const glm::ivec2 size = SizeOfEncoded(bytes);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int width = size.x, height = size.y;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, int(bytes.size()), &width, &height, nullptr, 4),
         stbi_image_free);

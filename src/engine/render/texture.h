@@ -34,6 +34,8 @@ public:
 
     /// Reads the bytes of a PNG or JPEG file. Throws, giving the reason, for anything else.
     static Texture Decode(std::string_view bytes);
+    /// The size that `Decode` would give, from the header alone. Throws as it does.
+    static Vector2 SizeOfEncoded(std::string_view bytes);
     std::string EncodeToPng() const;
     std::string EncodeToJpg(int quality = 75) const;
 

@@ -4,6 +4,14 @@
 #include "engine/core/time.h"
 
 namespace Engine {
+namespace {
+
+/// Kept for its storage, so that destroying an object allocates nothing.
+struct SpareList {
+    std::vector<Ref<Component>> components;
+};
+
+} // namespace
 
 World& World::Get() {
     return Static<World>();
@@ -115,14 +123,18 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::EndComponents(GameObject& object) {
+    std::vector<Ref<Component>> components = std::move(Static<SpareList>().components);
     // Ending a component may add others to the tree, which must end too.
     for (bool again = true; again;) {
         again = false;
-        for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(true)) {
+        components.clear();
+        object.CollectBelow(components, true);
+        for (const Ref<Component>& component : components) {
             again |= !component->_ended;
             component->End();
         }
     }
+    Static<SpareList>().components = std::move(components);
 }
 
 void World::Delete(GameObject& object) {

@@ -13,6 +13,16 @@ constexpr int litByPixel = 1, textured = 2;
 
 constexpr GLuint firstInstanceAttribute = 4, attributeCount = 10;
 
+/// A software rasteriser prepares triangles on the calling thread, and its other threads fill them
+/// only after a flush: flushing along the way lets both work at once. A phone's chip would instead
+/// store and reload the whole picture each time.
+constexpr std::size_t trianglesPerFlush = 25'000;
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void SetStage(MeshStage stage) {
     const bool isBlended = stage >= MeshStage::Shadow;
     SetEnabled(GL_BLEND, isBlended);
@@ -44,21 +54,24 @@ void SetUniforms(const Program& program, const View& view, const Lighting& light
 
 } // namespace
 
+MeshPass::MeshPass(TextureCache& textures)
+    : _textures(textures), _isSoftware(IsSoftwareRasteriser()) {}
+
 int MeshPass::Draw(const FrameContents& frame) {
     _meshes.DropUnused();
     Sort(frame);
+    PlanCalls();
     UploadInstances();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glPolygonOffset(-1, -4);
 
-    int calls = 0;
     const Program* program = nullptr;
-    for (std::size_t first = 0, end = 0; first < _sorted.size(); first = end, ++calls) {
+    const Key* last = nullptr;
+    std::size_t unsent = 0;
+    for (const auto [first, count] : _calls) {
         const auto& [key, draw] = _sorted[first];
-        while (end < _sorted.size() && _sorted[end].key == key) ++end;
-
-        const Key* before = first > 0 ? &_sorted[first - 1].key : nullptr;
+        const Key* before = std::exchange(last, &key);
         if (!before || before->stage != key.stage) SetStage(key.stage);
         if (!before || before->program != key.program) program = &UseProgram(key.program, frame);
         if (key.textured) {
@@ -70,10 +83,16 @@ int MeshPass::Draw(const FrameContents& frame) {
         glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
         BindMesh(*draw->mesh, first);
         glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
-                                end - first);
+                                count);
+
+        unsent += count * key.mesh->TriangleCount();
+        if (_isSoftware && unsent >= trianglesPerFlush) {
+            glFlush();
+            unsent = 0;
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return calls;
+    return _calls.size();
 }
 
 void MeshPass::Sort(const FrameContents& frame) {
@@ -88,10 +107,24 @@ void MeshPass::Sort(const FrameContents& frame) {
                       .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0};
         _sorted.push_back({key, &draw});
     }
-    // Near copies go first, so that fewer hidden pixels are shaded.
     std::ranges::sort(_sorted, {}, [](const Sorted& sorted) {
         return std::tie(sorted.key, sorted.draw->distance, sorted.draw);
     });
+}
+
+void MeshPass::PlanCalls() {
+    _calls.clear();
+    for (std::size_t i = 0; i < _sorted.size(); ++i) {
+        if (i == 0 || _sorted[i].key != _sorted[i - 1].key) _calls.push_back({i, 0});
+        ++_calls.back().count;
+    }
+    // Solid things go from front to back, so that fewer hidden pixels are shaded.
+    const auto isSolid = [&](Call call) { return _sorted[call.first].key.stage == MeshStage::Solid; };
+    std::ranges::sort(_calls.begin(), std::ranges::partition_point(_calls, isSolid), {},
+                      [&](Call call) {
+                          const MeshDraw* nearest = _sorted[call.first].draw;
+                          return std::pair(nearest->distance, nearest);
+                      });
 }
 
 void MeshPass::UploadInstances() {

@@ -12,7 +12,7 @@ namespace Engine::Gl {
 /// Draws a frame's meshes, all copies of one mesh with one call wherever the order allows it.
 class MeshPass {
 public:
-    explicit MeshPass(TextureCache& textures) : _textures(textures) {}
+    explicit MeshPass(TextureCache& textures);
 
     /// Gives the number of draw calls made.
     int Draw(const FrameContents& frame);
@@ -43,17 +43,24 @@ private:
         Key key;
         const MeshDraw* draw;
     };
+    /// A run of `_sorted`, and of `_instances`, with one key.
+    struct Call {
+        std::size_t first, count;
+    };
 
     void Sort(const FrameContents& frame);
+    void PlanCalls();
     void UploadInstances();
     const Program& UseProgram(int index, const FrameContents& frame);
     void BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance);
 
     TextureCache& _textures;
+    bool _isSoftware;
     UploadCache<Mesh, Upload> _meshes;
     std::array<std::optional<Program>, 4> _programs; ///< Compiled when first needed.
     Buffer _instanceBuffer;
     std::vector<Sorted> _sorted;
+    std::vector<Call> _calls;
     std::vector<Instance> _instances;
 };
 

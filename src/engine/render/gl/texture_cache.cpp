@@ -3,14 +3,21 @@
 namespace Engine::Gl {
 namespace {
 
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
-    std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
-    for (std::uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel < end;
-         pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
+/// Goes a band of rows at a time, so that a large picture needs no second copy.
+void UploadPremultiplied(const Texture& texture) {
+    constexpr int bandRows = 32;
+    const int width = texture.Width(), height = texture.Height();
+    std::vector<std::uint8_t> band;
+    for (int y = 0; y < height; y += bandRows) {
+        const int rows = std::min(bandRows, height - y);
+        const auto source = texture.Pixels().subspan(std::size_t(y) * width * 4, rows * width * 4);
+        band.assign(source.begin(), source.end());
+        for (std::uint8_t *pixel = band.data(), *end = pixel + band.size(); pixel < end; pixel += 4) {
+            if (pixel[3] == 255) continue;
+            for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
-    return result;
 }
 
 GLint MinifyingFilter(TextureFilter filter) {
@@ -19,6 +26,8 @@ GLint MinifyingFilter(TextureFilter filter) {
 }
 
 void UploadToBound(const Texture& texture) {
+    // The filter comes first: it tells the driver whether to make room for mip maps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(texture.filter));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.Format() == TextureFormat::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
@@ -28,11 +37,11 @@ void UploadToBound(const Texture& texture) {
         }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, Premultiplied(texture.Pixels()).data());
+                     GL_UNSIGNED_BYTE, nullptr);
+        UploadPremultiplied(texture);
     }
     if (texture.filter != TextureFilter::Bilinear) glGenerateMipmap(GL_TEXTURE_2D);
 
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(texture.filter));
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }

@@ -167,6 +167,8 @@ void RemoveBuried(Pieces& pieces) {
 std::shared_ptr<const Mesh> Finished(Mesh mesh) {
     if (mesh.IsEmpty()) return nullptr;
     mesh.Compact();
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -1,0 +1,138 @@
+#include "garden/garden_run.h"
+
+#include "app/register.h"
+#include "engine/camera/free_look_camera.h"
+#include "engine/core/files.h"
+#include "engine/device/screen.h"
+#include "engine/render/frame_contents.h"
+#include "engine/render/model/mesh.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/scene_manager.h"
+#include "game/character/character.h"
+#include "game/progress/save_load_service.h"
+#include "support/child_process.h"
+
+namespace Bench {
+namespace {
+
+using namespace Game::Scripts;
+
+constexpr int plotCount = 9, cellsInPlot = 12, petKinds = 16, beltLevels = 6;
+
+/// From the spawn point through the plots, among the pets, and back past the belt.
+const std::array<Vector3, 7> tour{
+    {{0, 0, 8}, {0, 0, 35}, {13, 0, 35}, {13, 0, 14}, {-13, 0, 24}, {-2, 0, 9}, {-2, 0, -3}}};
+constexpr float degreesPerFrame = 5;
+
+/// A third of the pets sparkle, which is twice as many as luck gives.
+Rare RarityAt(int cell) {
+    return cell % 3 != 0 ? Rare::Common : cell % 2 == 0 ? Rare::Gold : Rare::Diamond;
+}
+
+PlayerProgress LateProgress(int pets) {
+    PlayerProgress progress;
+    progress.InitializeFields();
+    progress.GameData->FirstStartLootGive = true;
+    progress.GameData->NoADS = true; // An advert break would cover the garden.
+    progress.InventoryData->Inventory[coinId] = 1'000'000;
+    for (const char* tutorial : {"EggStart", "PlaceStart"})
+        progress.TutorialData->CompletedByTutorial[tutorial] = true;
+    for (int level = 2; level <= beltLevels; ++level)
+        progress.ConveyorData->PurchasedConveyor.push_back(level);
+    progress.ConveyorData->Level = beltLevels;
+
+    for (const std::string& id : {std::string(hammerId), GetEggId(Type::Rare, Rare::Gold),
+                                  GetPetId(PetType::Fox, Rare::Common)}) {
+        auto& [inventory, hotbar] = *progress.InventoryData;
+        inventory[id] = 1;
+        hotbar.push_back({id, static_cast<int>(hotbar.size())});
+    }
+    for (int plot = 0; plot < plotCount; ++plot)
+        progress.PlaceCellsData->PlaceCellData.push_back({plot, true});
+    for (int pet = 0; pet < pets; ++pet) {
+        progress.GardenCellsData->GardenCellData.push_back(
+            {pet % plotCount, pet / plotCount % cellsInPlot, GardenCellStatus::Pet,
+             GetPetId(static_cast<PetType>(pet % petKinds), RarityAt(pet + pet / plotCount)),
+             Host::HeadlessHost::DefaultNow});
+    }
+    return progress;
+}
+
+} // namespace
+
+GardenRun::GardenRun(int pets) {
+    OrderedMap<std::string> preferences;
+    preferences[SaveLoadService::progressKey] = ToJson(LateProgress(pets)).Dump();
+    WriteFile(_dataFolder / "prefs.json", ToJson(preferences).Dump());
+
+    const Host::Options options{.dataFolder = _dataFolder.Path(),
+                                .assetFolders = {Testing::BuiltProgram("../assets")},
+                                .logsToStandardError = false};
+    _host.emplace(options, App::RegisterModules);
+}
+
+void GardenRun::Enter(bool draw) {
+    for (int frame = 0; !FindObjectOfType<Character>(); ++frame) {
+        if (frame > 30 * framesPerSecond) throw std::runtime_error("The garden does not load.");
+        Step(draw);
+    }
+    Wait(2, draw);
+}
+
+void GardenRun::Wait(double seconds, bool draw) {
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) Step(draw);
+}
+
+void GardenRun::GoTo(const Viewpoint& viewpoint) {
+    FindObjectOfType<Character>()->Respawn(viewpoint.position, Euler({0, 0, 0}));
+    const Ref<FreeLookCamera> rig = FindObjectOfType<FreeLookCamera>();
+    rig->headingAxis.value = viewpoint.heading;
+    rig->verticalAxis.value = viewpoint.height;
+    Wait(0.3);
+}
+
+Viewpoint GardenRun::GoToMostCrowdedView() {
+    const float usualHeight = FindObjectOfType<FreeLookCamera>()->verticalAxis.value;
+    Viewpoint best;
+    int most = 0;
+    for (float x : {-19.5f, -6.5f, 0.0f, 6.5f, 19.5f}) {
+        for (float z : {-3.0f, 8.7f, 19.2f, 29.8f, 40.3f}) {
+            for (int heading = 0; heading < 360; heading += 45) {
+                const Viewpoint viewpoint{{x, 0.05f, z}, static_cast<float>(heading), usualHeight};
+                GoTo(viewpoint);
+                const int triangles = TrianglesInView();
+                if (triangles <= most) continue;
+                most = triangles;
+                best = viewpoint;
+            }
+        }
+    }
+    GoTo(best);
+    Wait(2);
+    return best;
+}
+
+void GardenRun::StepOfTour(bool draw) {
+    if (!_gardener) {
+        _gardener = FindObjectOfType<Character>()->GetTransform();
+        _rig = FindObjectOfType<FreeLookCamera>();
+        _host->SetKey(Key::W, true);
+    }
+    const Vector3 way = ProjectOnPlane(tour[_tourStop] - _gardener->Position(), WorldUp);
+    if (glm::length(way) < 1) _tourStop = (_tourStop + 1) % tour.size();
+
+    float& heading = _rig->headingAxis.value;
+    const float turn = DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z)));
+    heading += std::clamp(turn, -degreesPerFrame, degreesPerFrame);
+    Step(draw);
+}
+
+int GardenRun::TrianglesInView() {
+    FrameContents frame;
+    Rendering::Collect(frame, Screen::Size());
+    int triangles = 0;
+    for (const MeshDraw& draw : frame.meshes) triangles += (*draw.mesh)->TriangleCount();
+    return triangles;
+}
+
+} // namespace Bench
