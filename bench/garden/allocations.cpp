@@ -22,7 +22,9 @@ struct Snapshot {
     }
 
     bool IsQuietSince(const Snapshot& before) const {
-        const auto isOld = [&](const auto& sound) { return std::ranges::count(before.sounds, sound); };
+        const auto isOld = [&](const auto& sound) {
+            return std::ranges::count(before.sounds, sound);
+        };
         return objects <= before.objects && progress == before.progress &&
                std::ranges::all_of(sounds, isOld);
     }

@@ -2,69 +2,40 @@
 
 #include "app/register.h"
 #include "engine/camera/free_look_camera.h"
-#include "engine/core/files.h"
 #include "engine/device/screen.h"
 #include "engine/render/frame_contents.h"
 #include "engine/render/model/mesh.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scene_manager.h"
 #include "game/character/character.h"
-#include "game/progress/save_load_service.h"
 #include "support/child_process.h"
+#include "support/garden_saves.h"
 
 namespace Bench {
 namespace {
 
 using namespace Game::Scripts;
 
-constexpr int plotCount = 9, cellsInPlot = 12, petKinds = 16, beltLevels = 6;
-
 /// From the spawn point through the plots, among the pets, and back past the belt.
 const std::array<Vector3, 7> tour{
     {{0, 0, 8}, {0, 0, 35}, {13, 0, 35}, {13, 0, 14}, {-13, 0, 24}, {-2, 0, 9}, {-2, 0, -3}}};
 constexpr float degreesPerFrame = 5;
 
-/// A third of the pets sparkle, which is twice as many as luck gives.
-Rare RarityAt(int cell) {
-    return cell % 3 != 0 ? Rare::Common : cell % 2 == 0 ? Rare::Gold : Rare::Diamond;
-}
-
 PlayerProgress LateProgress(int pets) {
-    PlayerProgress progress;
-    progress.InitializeFields();
-    progress.GameData->FirstStartLootGive = true;
-    progress.GameData->NoADS = true; // An advert break would cover the garden.
-    progress.InventoryData->Inventory[coinId] = 1'000'000;
-    for (const char* tutorial : {"EggStart", "PlaceStart"})
-        progress.TutorialData->CompletedByTutorial[tutorial] = true;
-    for (int level = 2; level <= beltLevels; ++level)
-        progress.ConveyorData->PurchasedConveyor.push_back(level);
-    progress.ConveyorData->Level = beltLevels;
-
-    for (const std::string& id : {std::string(hammerId), GetEggId(Type::Rare, Rare::Gold),
-                                  GetPetId(PetType::Fox, Rare::Common)}) {
-        auto& [inventory, hotbar] = *progress.InventoryData;
-        inventory[id] = 1;
-        hotbar.push_back({id, static_cast<int>(hotbar.size())});
-    }
-    for (int plot = 0; plot < plotCount; ++plot)
-        progress.PlaceCellsData->PlaceCellData.push_back({plot, true});
-    for (int pet = 0; pet < pets; ++pet) {
-        progress.GardenCellsData->GardenCellData.push_back(
-            {pet % plotCount, pet / plotCount % cellsInPlot, GardenCellStatus::Pet,
-             GetPetId(static_cast<PetType>(pet % petKinds), RarityAt(pet + pet / plotCount)),
-             Host::HeadlessHost::DefaultNow});
-    }
+    PlayerProgress progress = Testing::FullGarden(1'000'000);
+    std::erase_if(progress.GardenCellsData->GardenCellData, [&](const GardenCellData& cell) {
+        return cell.GardenId >= pets / Testing::plotCount;
+    });
+    progress.ConveyorData = {.PurchasedConveyor = {1, 2, 3, 4, 5, 6}, .Level = 6};
+    Testing::Give(progress, GetEggId(Type::Rare, Rare::Gold));
+    Testing::Give(progress, GetPetId(PetType::Fox, Rare::Common));
     return progress;
 }
 
 } // namespace
 
 GardenRun::GardenRun(int pets) {
-    OrderedMap<std::string> preferences;
-    preferences[SaveLoadService::progressKey] = ToJson(LateProgress(pets)).Dump();
-    WriteFile(_dataFolder / "prefs.json", ToJson(preferences).Dump());
-
+    Testing::WriteSave(_dataFolder.Path(), LateProgress(pets));
     const Host::Options options{.dataFolder = _dataFolder.Path(),
                                 .assetFolders = {Testing::BuiltProgram("../assets")},
                                 .logsToStandardError = false};
@@ -118,8 +89,9 @@ void GardenRun::StepOfTour(bool draw) {
         _rig = FindObjectOfType<FreeLookCamera>();
         _host->SetKey(Key::W, true);
     }
-    const Vector3 way = ProjectOnPlane(tour[_tourStop] - _gardener->Position(), WorldUp);
-    if (glm::length(way) < 1) _tourStop = (_tourStop + 1) % tour.size();
+    const Vector3 way =
+        ProjectOnPlane(tour[_stopsReached % tour.size()] - _gardener->Position(), WorldUp);
+    if (glm::length(way) < 1) ++_stopsReached;
 
     float& heading = _rig->headingAxis.value;
     const float turn = DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z)));

@@ -36,6 +36,7 @@ public:
     Viewpoint GoToMostCrowdedView();
     /// One frame of a walk round the garden, which takes up coins on its way.
     void StepOfTour(bool draw);
+    int StopsReached() const { return _stopsReached; }
     /// The triangles of the models in view.
     static int TrianglesInView();
 
@@ -50,7 +51,7 @@ private:
     std::optional<Host::HeadlessHost> _host;
     Engine::Ref<Engine::Transform> _gardener;
     Engine::Ref<Engine::FreeLookCamera> _rig;
-    std::size_t _tourStop = 0;
+    int _stopsReached = 0;
 };
 
 } // namespace Bench

@@ -30,7 +30,9 @@ public:
         Add(watch.Milliseconds());
     }
 
-    double Percentile(int percent) const { return _values.at((_values.size() - 1) * percent / 100); }
+    double Percentile(int percent) const {
+        return _values.at((_values.size() - 1) * percent / 100);
+    }
     double Median() const { return Percentile(50); }
     double Mean() const { return std::reduce(_values.begin(), _values.end()) / _values.size(); }
 

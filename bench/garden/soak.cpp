@@ -3,8 +3,11 @@
 #include "engine/async/coroutine.h"
 #include "engine/async/task_frame.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "game/boot/scene_loader_service.h"
 #include "game/camera/camera_controller_service.h"
 #include "game/economy/collected_service.h"
@@ -19,6 +22,7 @@
 #include "garden/measurements.h"
 #include "garden/samples.h"
 #include "reference/process_report.h"
+#include "support/garden_saves.h"
 
 namespace Bench {
 namespace {
@@ -67,15 +71,26 @@ struct Levels {
     }
 };
 
+/// An advert stops the game until it is closed.
+void CloseAdvert() {
+    if (Time::TimeScale() > 0) return;
+    for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
+        if (button && button->GetGameObject().Name() == "Close") button->onClick();
+    }
+}
+
 /// The gardener walks and collects, an egg replaces a pet and gives way to it again, and a window
 /// is opened and closed. One frame is drawn, which keeps the renderer's caches in play.
 void PlayMinute(GardenRun& run, int minute) {
     auto walk = [&](int seconds) {
-        for (int frame = 0; frame < seconds * GardenRun::framesPerSecond; ++frame)
+        for (int frame = 0; frame < seconds * GardenRun::framesPerSecond; ++frame) {
             run.StepOfTour(false);
+            if (frame % GardenRun::framesPerSecond == 0) CloseAdvert();
+        }
     };
     auto& cells = Get<IGardenCellService>();
-    const int plot = minute % 9, cell = minute / 9 % 12;
+    const int plot = minute % Testing::plotCount;
+    const int cell = minute / Testing::plotCount % Testing::cellsPerPlot;
     const std::string pet = cells.GetCell(plot, cell).value().PlaceItemId.value();
     cells.SetEgg(plot, cell, GetEggId(Type::Common, Rare::Gold));
     walk(25);
@@ -86,15 +101,18 @@ void PlayMinute(GardenRun& run, int minute) {
                                  UIId::Window_Setting};
     const UIId window = windows[minute % windows.size()];
     Get<IWindowService>().CreateWindow(window);
-    walk(5);
-    Get<IWindowService>().HideWindow(window);
+    walk(1);
     run.StepOfTour(true);
+    walk(4);
+    Get<IWindowService>().HideWindow(window);
 }
 
 } // namespace
 
 void MeasureSoak(Report& report) {
+    int errors = 0;
     GardenRun run;
+    Log::OnMessage() += [&](const LogMessage& message) { errors += message.IsError(); };
     run.Enter();
     std::array<Levels, hours> levels;
     for (int minute = 0; minute < hours * minutesInHour; ++minute) {
@@ -103,7 +121,11 @@ void MeasureSoak(Report& report) {
     }
 
     // The first hour fills the caches. Counts come and go with the eggs and sounds of the moment.
-    Report::Heading("Four hours of play: the median of the last hour, and its rise over the second");
+    Report::Heading(
+        "Four hours of play: the median of the last hour, and its rise over the second");
+    Report::Figure("hours not spent in adverts", Time::Now() / 3600);
+    Report::Figure("corners of the tour reached", run.StopsReached());
+    report.AtMost("errors logged", errors, 0);
     auto compare = [&](std::string_view name, Samples Levels::*figure, double allowance,
                        std::string_view unit = "") {
         const double last = (levels.back().*figure).Median();

@@ -49,7 +49,8 @@ void MeasureStart(Report& report) {
     report.AtMost("game / reference", game.firstFrame.Median() / reference.firstFrame.Median(), 3);
     Report::Figure("reference: peak memory", reference.peakMemory.Median(), "MB");
     Report::Figure("game: peak memory after a tour of 108 pets", game.peakMemory.Median(), "MB");
-    report.AtMost("game / reference", game.peakMemory.Median() / reference.peakMemory.Median(), 1.6);
+    report.AtMost("game / reference", game.peakMemory.Median() / reference.peakMemory.Median(),
+                  1.6);
 }
 
 } // namespace Bench

@@ -6,9 +6,9 @@
 namespace Bench {
 
 /// The yardstick that makes figures comparable between machines: 60,000 plain lit triangles in 150
-/// draws and 200 UI quads, straight on OpenGL in a context of its own. It is not made slow to flatter
-/// the game: back faces are culled, the quads are one draw after the resolve, and freed memory is
-/// kept.
+/// draws and 200 UI quads, straight on OpenGL in a context of its own. It is not made slow to
+/// flatter the game: back faces are culled, the quads are one draw after the resolve, and freed
+/// memory is kept.
 class ReferenceScene {
 public:
     static constexpr int width = 1280, height = 720, samples = 4;

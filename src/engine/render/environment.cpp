@@ -91,8 +91,10 @@ void Environment::SubmitClouds(FrameContents& frame, const Matrix4& skyToWorld) 
         const Matrix4 toWorld = glm::scale(
             glm::translate(facing, WorldForward * (0.9f - rise * 0.004f)), Vector3(size));
         if (!frame.view.Sees(toWorld[3], glm::length(toWorld[0]) * 1.3f)) continue;
-        frame.meshes.push_back(
-            {.mesh = &_clouds[i % _clouds.size()], .distance = frame.view.Reach(), .toWorld = toWorld, .appearance = skyLook});
+        frame.meshes.push_back({.mesh = &_clouds[i % _clouds.size()],
+                                .distance = frame.view.Reach(),
+                                .toWorld = toWorld,
+                                .appearance = skyLook});
     }
 }
 

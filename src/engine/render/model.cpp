@@ -65,7 +65,8 @@ void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearanc
     const float distance = glm::distance(center, frame.view.Position());
     const float standOff = std::min(radius, 10.0f);
     const float pixel = frame.view.PixelSizeAt(std::max(distance - radius * 0.8f, standOff));
-    const ModelMeshes& meshes = AffordableLevel(LevelWithin(pixel * frame.coarseness / scale), frame);
+    const ModelMeshes& meshes =
+        AffordableLevel(LevelWithin(pixel * frame.coarseness / scale), frame);
 
     auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool byPixel) {
         // A solid goes by its far side, which puts the ground behind what stands on it.

@@ -160,6 +160,26 @@ TEST_F(RendererTest, OverlaysKeepTheirOrderWhileTheirBatchesMerge) {
     EXPECT_THAT(Picture().GetPixel(280, 10), Shows(white));
 }
 
+TEST_F(RendererTest, AfterAJumpOfTheCameraDetailCatchesUpAModelAFrameAndNothingIsMissing) {
+    for (int i = 0; i < 3; ++i) {
+        Add<MeshRenderer>({i, 0, 100},
+                          fmt::format(R"({{"model": {{"shape": "Sphere", "size": 2.{}}}}})", i));
+    }
+    const auto triangles = [&] {
+        renderer->Draw(Screen::Width(), Screen::Height());
+        EXPECT_EQ(renderer->Statistics().drawCalls, 3);
+        return renderer->Statistics().triangles;
+    };
+    renderer.emplace();
+    int before = triangles();
+    camera->GetTransform().SetPosition({0, 0, 92});
+    for (int frame = 0; frame < 3; ++frame) {
+        const int now = triangles();
+        EXPECT_GT(now, std::exchange(before, now));
+    }
+    EXPECT_EQ(triangles(), before);
+}
+
 TEST_F(RendererTest, ADistanceFieldEndsSharplyAtItsEdge) {
     const auto ramp = std::make_shared<Texture>(256, 1, TextureFormat::Alpha8);
     for (int x = 0; x < 256; ++x) ramp->EditPixels()[x] = x;

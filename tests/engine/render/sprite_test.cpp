@@ -69,8 +69,31 @@ TEST_F(SpriteTest, ReadsItsLayoutAndNamesWhatIsBroken) {
     ExpectError("Junk.png: not a PNG or JPEG");
 }
 
+TEST_F(SpriteTest, DamageBeyondTheHeaderIsReportedWhenItIsFirstShown) {
+    WriteAsset("Cut.png", Numbered(40, 30, 0).EncodeToPng().substr(0, 90));
+    const Ref<Sprite> sprite = Resources::Load<Sprite>("Cut");
+    EXPECT_EQ(sprite->Size(), Vector2(40, 30));
+    EXPECT_EQ(sprite->TilingTexture()->GetPixel(5, 5).a, 0);
+    ExpectError("Cut.png: the picture is damaged");
+}
+
+TEST_F(SpriteTest, ALargeOneGivesUpItsPixelsOnlyWhileNothingShowsIt) {
+    WriteAsset("Large.png", Numbered(300, 20, 9).EncodeToPng());
+    const Ref<Sprite> sprite = Resources::Load<Sprite>("Large");
+    std::shared_ptr<const Texture> shown = sprite->GetTexture();
+    Step(60);
+    EXPECT_EQ(sprite->GetTexture(), shown);
+
+    const std::weak_ptr<const Texture> pixels = std::exchange(shown, nullptr);
+    Step(60);
+    EXPECT_TRUE(pixels.expired());
+    EXPECT_EQ(sprite->GetTexture()->GetPixel(3, 4), (Color32{3, 4, 9, 200}));
+}
+
 TEST_F(SpriteTest, EveryShippedSpriteLoads) {
-    EXPECT_FALSE(Resources::LoadAll<Sprite>("Sprites").empty());
+    const std::vector<Ref<Sprite>> sprites = Resources::LoadAll<Sprite>("Sprites");
+    EXPECT_FALSE(sprites.empty());
+    for (const Ref<Sprite>& sprite : sprites) EXPECT_TRUE(sprite->GetTexture());
 }
 
 } // namespace

@@ -119,7 +119,9 @@ void MeshPass::PlanCalls() {
         ++_calls.back().count;
     }
     // Solid things go from front to back, so that fewer hidden pixels are shaded.
-    const auto isSolid = [&](Call call) { return _sorted[call.first].key.stage == MeshStage::Solid; };
+    const auto isSolid = [&](Call call) {
+        return _sorted[call.first].key.stage == MeshStage::Solid;
+    };
     std::ranges::sort(_calls.begin(), std::ranges::partition_point(_calls, isSolid), {},
                       [&](Call call) {
                           const MeshDraw* nearest = _sorted[call.first].draw;

@@ -12,11 +12,13 @@ void UploadPremultiplied(const Texture& texture) {
         const int rows = std::min(bandRows, height - y);
         const auto source = texture.Pixels().subspan(std::size_t(y) * width * 4, rows * width * 4);
         band.assign(source.begin(), source.end());
-        for (std::uint8_t *pixel = band.data(), *end = pixel + band.size(); pixel < end; pixel += 4) {
+        for (std::uint8_t *pixel = band.data(), *end = pixel + band.size(); pixel < end;
+             pixel += 4) {
             if (pixel[3] == 255) continue;
             for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
     }
 }
 
