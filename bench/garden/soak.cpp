@@ -80,11 +80,12 @@ void CloseAdvert() {
 }
 
 /// The gardener walks and collects, an egg replaces a pet and gives way to it again, and a window
-/// is opened and closed. One frame is drawn, which keeps the renderer's caches in play.
+/// is opened and closed. Few frames are drawn, except at the start, to fill the renderer's caches.
 void PlayMinute(GardenRun& run, int minute) {
+    const int framesToADrawnOne = minute < 2 ? 7 : 577;
     auto walk = [&](int seconds) {
         for (int frame = 0; frame < seconds * GardenRun::framesPerSecond; ++frame) {
-            run.StepOfTour(false);
+            run.StepOfTour(frame % framesToADrawnOne == framesToADrawnOne / 2);
             if (frame % GardenRun::framesPerSecond == 0) CloseAdvert();
         }
     };
@@ -101,9 +102,7 @@ void PlayMinute(GardenRun& run, int minute) {
                                  UIId::Window_Setting};
     const UIId window = windows[minute % windows.size()];
     Get<IWindowService>().CreateWindow(window);
-    walk(1);
-    run.StepOfTour(true);
-    walk(4);
+    walk(5);
     Get<IWindowService>().HideWindow(window);
 }
 

@@ -61,9 +61,9 @@ void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearanc
     const float radius = (glm::length(GetBounds().extents) + boundsMargin) * scale;
     if (!(scale > 0 && look.color.a > 0 && frame.view.Sees(center, radius))) return;
 
-    // Scenery that surrounds the camera is judged as if it were a little way off.
+    // What surrounds the camera or brushes past it is judged as if it were a little way off.
     const float distance = glm::distance(center, frame.view.Position());
-    const float standOff = std::min(radius, 10.0f);
+    const float standOff = std::min(2 * radius, 10.0f);
     const float pixel = frame.view.PixelSizeAt(std::max(distance - radius * 0.8f, standOff));
     const ModelMeshes& meshes =
         AffordableLevel(LevelWithin(pixel * frame.coarseness / scale), frame);

@@ -67,8 +67,8 @@ void Canvas::Draw(DrawQueue& queue) {
     if (alpha <= 0) return;
 
     PlaceGraphics(*this, PlaceFor::Drawing, _placed);
-    if (_placed.empty()) return;
     if (_placed != _drawn) Refill();
+    if (_list.IsEmpty()) return;
 
     const DrawPlacement placement{.transform = GetTransform().LocalToWorld(),
                                   .alpha = alpha,
@@ -91,6 +91,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     GetRectTransform().parts.canvas = nullptr;
     std::erase(Static<EnabledCanvases>().all, this);
+    _list.Clear(); // Lets go of its pictures.
+    _drawn.clear();
 }
 
 void Canvas::Refill() {

@@ -36,6 +36,8 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
     GetRectTransform().parts.graphic = nullptr;
+    _mesh.Clear(); // Lets go of its pictures.
+    SetMeshDirty();
     SetLayoutDirty();
 }
 
