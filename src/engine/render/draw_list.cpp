@@ -53,6 +53,12 @@ void DrawList::Clear() {
     _clip.reset();
 }
 
+void DrawList::Reserve(std::size_t quads) {
+    _vertices.reserve(4 * quads);
+    _indices.reserve(6 * quads);
+    _batches.reserve(1);
+}
+
 void DrawList::SetTexture(const std::shared_ptr<const Texture>& texture, DrawMode mode) {
     _texture = texture;
     _mode = mode;

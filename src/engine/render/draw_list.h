@@ -43,6 +43,8 @@ class DrawList {
 public:
     /// Empties the list and forgets the texture and the clip rectangle.
     void Clear();
+    /// Makes room, so that filling it with that many quads allocates nothing.
+    void Reserve(std::size_t quads);
     /// What the triangles added from now on are drawn with.
     void SetTexture(const std::shared_ptr<const Texture>& texture,
                     DrawMode mode = DrawMode::Picture);

@@ -111,6 +111,7 @@ void ParticleSystem::AddParticle() {
 void ParticleSystem::Submit(FrameContents& frame) {
     if (_particles.empty()) return;
     _list.Clear();
+    _list.Reserve(_particles.capacity());
     if (sprite) _list.SetTexture(sprite->GetTexture());
     const float scale = glm::length(Vector3(GetTransform().LocalToWorld()[1]));
     for (const Particle& particle : _particles) AddQuad(particle, frame.view, scale);
