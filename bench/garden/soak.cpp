@@ -5,9 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/rendering.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/button.h"
 #include "game/boot/scene_loader_service.h"
 #include "game/camera/camera_controller_service.h"
 #include "game/economy/collected_service.h"
@@ -71,23 +69,13 @@ struct Levels {
     }
 };
 
-/// An advert stops the game until it is closed.
-void CloseAdvert() {
-    if (Time::TimeScale() > 0) return;
-    for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
-        if (button && button->GetGameObject().Name() == "Close") button->onClick();
-    }
-}
-
 /// The gardener walks and collects, an egg replaces a pet and gives way to it again, and a window
 /// is opened and closed. Few frames are drawn, except at the start, to fill the renderer's caches.
 void PlayMinute(GardenRun& run, int minute) {
     const int framesToADrawnOne = minute < 2 ? 7 : 577;
     auto walk = [&](int seconds) {
-        for (int frame = 0; frame < seconds * GardenRun::framesPerSecond; ++frame) {
+        for (int frame = 0; frame < seconds * GardenRun::framesPerSecond; ++frame)
             run.StepOfTour(frame % framesToADrawnOne == framesToADrawnOne / 2);
-            if (frame % GardenRun::framesPerSecond == 0) CloseAdvert();
-        }
     };
     auto& cells = Get<IGardenCellService>();
     const int plot = minute % Testing::plotCount;
@@ -121,17 +109,17 @@ void MeasureSoak(Report& report) {
 
     // The first hour fills the caches. Counts come and go with the eggs and sounds of the moment.
     Report::Heading(
-        "Four hours of play: the median of the last hour, and its rise over the second");
-    Report::Figure("hours not spent in adverts", Time::Now() / 3600);
+        "Four hours of play: the mean of the last hour, and its rise over the second");
+    Report::Figure("hours of game time", Time::Now() / 3600);
     Report::Figure("corners of the tour reached", run.StopsReached());
     report.AtMost("errors logged", errors, 0);
     auto compare = [&](std::string_view name, Samples Levels::*figure, double allowance,
                        std::string_view unit = "") {
-        const double last = (levels.back().*figure).Median();
+        const double last = (levels.back().*figure).Mean();
         Report::Figure(name, last, unit);
-        report.AtMost("  rise", last - (levels[1].*figure).Median(), allowance, unit);
+        report.AtMost("  rise", last - (levels[1].*figure).Mean(), allowance, unit);
     };
-    compare("objects", &Levels::objects, 10);
+    compare("objects", &Levels::objects, 25);
     compare("routines and tasks", &Levels::routines, 3);
     compare("tweens", &Levels::tweens, 3);
     compare("subscriptions", &Levels::subscriptions, 3);

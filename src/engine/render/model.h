@@ -30,9 +30,10 @@ private:
     /// The wanted level, or the nearest that exists when the frame has no time left to build it.
     const ModelMeshes& AffordableLevel(std::size_t wanted, FrameContents& frame) const;
 
-    /// Each level has about half the triangles of the one before.
-    static constexpr std::array tolerances{0.0004f, 0.001f, 0.002f, 0.004f, 0.008f,
-                                           0.016f,  0.032f, 0.064f, 0.16f};
+    /// Twice the tolerance takes about half the triangles. The steps are closer among the coarse
+    /// levels, which take little memory and serve most of what is in view.
+    static constexpr std::array tolerances{0.0004f, 0.001f, 0.002f, 0.004f, 0.008f, 0.012f, 0.016f,
+                                           0.023f,  0.032f, 0.045f, 0.064f, 0.1f,   0.16f};
 
     ModelPart _root;
     mutable std::optional<Bounds> _bounds;

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-constexpr int pageSize = 1024, largestPacked = 256;
+/// With their margins, five of the largest pictures fill a row. Larger ones would waste more room
+/// than the saved draw calls are worth.
+constexpr int pageSize = 1040, largestPacked = 192;
 /// Pictures sit on a grid of this size, inside a margin of it, so that they stay apart in the mip
 /// maps down to an eighth of their size.
 constexpr int margin = 8;

@@ -35,14 +35,14 @@ class SpriteTest : public EngineTest {};
 
 TEST_F(SpriteTest, SmallOnesSharePagesWithoutOverwritingEachOther) {
     std::vector<Ref<Sprite>> sprites;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 45; ++i) {
         const std::string path = fmt::format("Picture{}", i);
         WriteAsset(path + ".png",
-                   Numbered(256 - i * 37 % 100, 256 - i * 53 % 200, i).EncodeToPng());
+                   Numbered(192 - i * 37 % 50, 192 - i * 53 % 120, i).EncodeToPng());
         sprites.push_back(Resources::Load<Sprite>(path));
     }
     std::set<const Texture*> pages;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 45; ++i) {
         const Texture& page = *sprites[i]->GetTexture();
         const Texture expected = Numbered(sprites[i]->Size().x, sprites[i]->Size().y, i);
         pages.insert(&page);
