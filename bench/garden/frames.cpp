@@ -72,10 +72,13 @@ void MeasureCrowdedView(Report& report, ReferenceScene& scene) {
 
 void MeasureTour(Report& report, ReferenceScene& scene) {
     GardenRun run;
-    Report::Heading("A first walk among the pets, with nothing warmed up");
-    const Stopwatch watch;
-    run.Enter(true);
-    Report::Figure("title card, loading and two seconds of play", watch.Milliseconds(), "ms");
+    Report::Heading("A first walk among the pets, whose meshes are built on the way");
+    Samples loading;
+    for (int frame = 0; frame < 4 * GardenRun::framesPerSecond; ++frame)
+        loading.Time([&] { run.Step(true); });
+    Report::Figure("slowest frame of loading, behind the title card", loading.Percentile(100),
+                   "ms");
+    run.Enter();
     Print(report, Compare(scene, [&] { run.StepOfTour(true); }));
 }
 

@@ -108,8 +108,7 @@ void MeasureSoak(Report& report) {
     }
 
     // The first hour fills the caches. Counts come and go with the eggs and sounds of the moment.
-    Report::Heading(
-        "Four hours of play: the mean of the last hour, and its rise over the second");
+    Report::Heading("Four hours of play: the mean of the last hour, and its rise over the second");
     Report::Figure("hours of game time", Time::Now() / 3600);
     Report::Figure("corners of the tour reached", run.StopsReached());
     report.AtMost("errors logged", errors, 0);

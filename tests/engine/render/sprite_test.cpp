@@ -37,8 +37,7 @@ TEST_F(SpriteTest, SmallOnesSharePagesWithoutOverwritingEachOther) {
     std::vector<Ref<Sprite>> sprites;
     for (int i = 0; i < 45; ++i) {
         const std::string path = fmt::format("Picture{}", i);
-        WriteAsset(path + ".png",
-                   Numbered(192 - i * 37 % 50, 192 - i * 53 % 120, i).EncodeToPng());
+        WriteAsset(path + ".png", Numbered(192 - i * 37 % 50, 192 - i * 53 % 120, i).EncodeToPng());
         sprites.push_back(Resources::Load<Sprite>(path));
     }
     std::set<const Texture*> pages;
