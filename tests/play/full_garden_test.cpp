@@ -61,7 +61,7 @@ TEST_F(FullGardenTest, LabelsKeepClearOfEachOtherAndOfTheHud) {
     ExpectReadableLabels();
     Moment("full-3-edge");
     Hold(ItemType::Tools);
-    WalkTo(Cell(3, 5).Position() + Vector3(0.8f, 0, -0.5f));
+    WalkTo(Cell(3, 5).Position() + Vector3(0.6f, 0, 1));
     ExpectReadableLabels();
     EXPECT_TRUE(WorldButton("Take"));
     Moment("full-4-middle");

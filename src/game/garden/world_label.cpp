@@ -69,6 +69,7 @@ void WorldLabel::OnDisable() {
 bool WorldLabel::Measure(const Camera& camera) {
     if (_canvas->Alpha() == 0) return false;
     Transform& transform = GetTransform();
+    transform.SetLocalPosition({});
     const Vector3 onScreen = camera.WorldToScreenPoint(transform.Position());
     const float depth = onScreen.z;
     if (depth <= camera.nearClipPlane) return false;
@@ -83,7 +84,16 @@ bool WorldLabel::Measure(const Camera& camera) {
     const Rect rect = GetRectTransform().GetRect();
     _area = {onScreen.x + rect.x * pixels, onScreen.y + rect.y * pixels, rect.width * pixels,
              rect.height * pixels};
+    RiseIntoView(camera, unit / pixels);
     return true;
+}
+
+void WorldLabel::RiseIntoView(const Camera& camera, float unitsPerPixel) {
+    const float rise = std::min(staysAbove * Screen::Size().y - _area.y, _area.height);
+    if (rise <= 0) return;
+    _area.y += rise;
+    Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + camera.GetTransform().Up() * rise * unitsPerPixel);
 }
 
 bool WorldLabel::Outranks(const WorldLabel& other) const {

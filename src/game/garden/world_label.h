@@ -15,7 +15,8 @@ namespace Game::Scripts::InteractionObjects {
 /// in its place.
 class WorldLabel final : public UiComponent {
 public:
-    CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, fullSizeWithin, hudAreas);
+    CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, fullSizeWithin, staysAbove,
+                 hudAreas);
 
     /// Decides which labels show. Runs once a frame, after the camera has moved.
     static void ArrangeAll();
@@ -26,6 +27,7 @@ private:
 
     /// Sizes it for the camera. False when it is out of sight anyway.
     bool Measure(const Camera& camera);
+    void RiseIntoView(const Camera& camera, float unitsPerPixel);
     bool Outranks(const WorldLabel& other) const;
     bool HasRoom(const std::vector<Rect>& taken) const;
     void SetShown(bool shown);
@@ -33,6 +35,8 @@ private:
     int priority = 0;         ///< The higher wins; among equals, the one nearer to the player.
     bool exclusive = false;   ///< Of all the labels that have this, only one shows at a time.
     float fullSizeWithin = 9; ///< Further from the camera than this, it shrinks as all things do.
+    /// A fraction of the screen's height. It rises by up to its own height to keep above that.
+    float staysAbove = 0;
     std::vector<Vector4> hudAreas; ///< Left, bottom, right and top, in fractions of the screen.
 
     Ref<BaseCanvas> _canvas;

@@ -52,7 +52,7 @@ vec3 Recolored(vec3 color) {
     vec3 grey = vec3(dot(color, vec3(1.0 / 3.0)));
     color = grey + (color - grey) * hueUnlitHazy.x + cross(vec3(0.57735), color) * hueUnlitHazy.y;
     float value = dot(color, vec3(0.35, 0.5, 0.15));
-    vec3 glazed = glaze.rgb * min(value * 1.7, 1.0) + max(value - 0.7, 0.0) * 0.9;
+    vec3 glazed = glaze.rgb * min(value * 1.7, 1.0) + max(value - 0.7, 0.0) * 0.5;
     return clamp(mix(color, glazed, glaze.a), 0.0, 1.0) * tint.rgb;
 }
 
