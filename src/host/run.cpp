@@ -42,11 +42,18 @@ Run::Run(const Options& options, const IClock& clock, IShell& shell,
     registerModules();
     Static<PreferenceStore>().Open(_dataFolder.Path());
     _runtime.Start();
+    Static<PreferenceStore>().Commit();
+}
+
+void Run::Frame(double seconds, bool draw) {
+    _runtime.Frame(seconds, draw);
+    Static<PreferenceStore>().Commit();
 }
 
 void Run::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     World::Get().SendApplicationPause(isPaused);
+    Static<PreferenceStore>().Commit();
     if (isPaused) PlayerPrefs::Save();
 }
 

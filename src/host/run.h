@@ -21,7 +21,7 @@ public:
     Run(const Options& options, const Engine::IClock& clock, Engine::IShell& shell,
         const RegisterModules& registerModules);
 
-    void Frame(double seconds, bool draw) { _runtime.Frame(seconds, draw); }
+    void Frame(double seconds, bool draw);
 
     /// Each tells the components of a change. A pause also flushes the preference store, since a
     /// paused application may be ended without notice.

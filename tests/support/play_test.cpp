@@ -138,17 +138,19 @@ void PlayTest::WalkTowards(Vector3 goal, const std::function<bool()>& stop, Stee
         if (frame > 30 * 60)
             throw std::runtime_error(fmt::format("Stuck on the way to ({}, {}).", goal.x, goal.z));
         if (frame % 120 == 0) {
-            Steer({}, steering);
+            HeadFor({}, steering);
             ClearInterruptions();
         }
-        Steer(InCameraTerms(Normalized(toGoal())), steering);
+        HeadFor(goal, steering);
         Step();
     }
-    Steer({}, steering);
+    HeadFor({}, steering);
     Step();
 }
 
-void PlayTest::Steer(Vector2 direction, Steering steering) {
+void PlayTest::HeadFor(std::optional<Vector3> goal, Steering steering) {
+    const Vector2 direction =
+        goal ? InCameraTerms(Normalized(OnGround(*goal - Gardener().Position()))) : Vector2(0);
     Host::HeadlessHost& host = GetHost();
     if (steering == Steering::Keys) {
         const float half = std::sin(glm::radians(22.5f)); // Of each of the eight directions.

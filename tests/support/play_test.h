@@ -46,6 +46,8 @@ protected:
     /// Heads straight for the goal, whatever lies between, until it is there or `stop` holds.
     void WalkTowards(Engine::Vector3 goal, const std::function<bool()>& stop = {},
                      Steering steering = Steering::Keys);
+    /// Turns the keys or the joystick towards the goal, and leaves them so. Without one, lets go.
+    void HeadFor(std::optional<Engine::Vector3> goal, Steering steering = Steering::Keys);
     /// Waits a moment for such a `WorldButton`, and taps it.
     void TapButton(std::string_view label, const Engine::Transform* owner = nullptr);
     /// Taps the first hotbar slot with an item of that type, unless one is in the hand already.
@@ -72,8 +74,6 @@ protected:
 private:
     void WaitForGarden();
     void Await(const std::function<bool()>& condition, double limitSeconds, std::string_view what);
-    /// `direction` is in the camera's terms, y forward; zero lets go.
-    void Steer(Engine::Vector2 direction, Steering steering);
 
     std::optional<Engine::Vector2> _stickCentre; ///< While the thumb is on the joystick.
 };

@@ -21,6 +21,7 @@ const PreferenceValue* FindIn(const PreferenceValues& values, std::string_view k
 
 PreferenceStore::~PreferenceStore() {
     _writer = {};
+    Commit();
     WriteChanges();
 }
 
@@ -29,7 +30,7 @@ void PreferenceStore::Open(const std::filesystem::path& folder) {
     PreferenceFile::Contents contents = _file.emplace(folder).Load();
     _values = std::move(contents.current);
     _backup = std::move(contents.backup);
-    _isDirty = contents.isRecovered;
+    _isChanged = contents.isRecovered;
     _writer = std::jthread([this](const std::stop_token& stop) { KeepWriting(stop); });
 }
 
@@ -43,23 +44,28 @@ const PreferenceValue* PreferenceStore::FindInBackup(std::string_view key) const
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     if (const PreferenceValue* old = Find(key); old && *old == value) return;
-    const std::scoped_lock lock(_mutex);
     _values.insert_or_assign(std::string(key), std::move(value));
-    MarkChanged();
+    _isChanged = true;
 }
 
 void PreferenceStore::Erase(std::string_view key) {
-    const std::scoped_lock lock(_mutex);
-    if (_values.erase(std::string(key)) > 0) MarkChanged();
+    if (_values.erase(std::string(key)) > 0) _isChanged = true;
 }
 
 void PreferenceStore::Clear() {
-    const std::scoped_lock lock(_mutex);
     _values.clear();
-    MarkChanged();
+    _isChanged = true;
+}
+
+void PreferenceStore::Commit() {
+    if (!std::exchange(_isChanged, false)) return;
+    const std::scoped_lock lock(_mutex);
+    _committed = _values;
+    MarkUnwritten();
 }
 
 bool PreferenceStore::Flush() {
+    Commit();
     const bool isWritten = WriteChanges();
     ReportFailures();
     return isWritten;
@@ -83,16 +89,16 @@ void PreferenceStore::SetFault(SaveFault fault) {
     _file.value().SetFault(std::move(fault));
 }
 
-void PreferenceStore::MarkChanged() {
-    _isDirty = true;
+void PreferenceStore::MarkUnwritten() {
+    _isUnwritten = true;
     _changed.notify_one();
 }
 
 bool PreferenceStore::WriteChanges() {
     const std::scoped_lock fileLock(_fileMutex);
     std::unique_lock lock(_mutex);
-    if (!_file || !std::exchange(_isDirty, false)) return true;
-    const PreferenceValues values = _values;
+    if (!_file || !std::exchange(_isUnwritten, false)) return true;
+    const PreferenceValues values = _committed;
     lock.unlock();
 
     std::string failure;
@@ -108,14 +114,14 @@ bool PreferenceStore::WriteChanges() {
 
     lock.lock();
     _failure = std::move(failure);
-    if (!isWritten) MarkChanged();
+    if (!isWritten) MarkUnwritten();
     return isWritten;
 }
 
 void PreferenceStore::KeepWriting(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, stop, [this] { return _isDirty; });
+        _changed.wait(lock, stop, [this] { return _isUnwritten; });
         _changed.wait_for(lock, stop, WriteDelay, [] { return false; });
         if (stop.stop_requested()) return;
         lock.unlock();

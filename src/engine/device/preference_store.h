@@ -27,6 +27,9 @@ public:
     void Erase(std::string_view key);
     void Clear();
 
+    /// Hands the changes so far to the writer. The host does so after each frame, so that the
+    /// file never holds half of an action: the coins paid, say, without the egg.
+    void Commit();
     /// Writes now what has changed. False when that failed; the writer will try again.
     bool Flush();
     /// Logs how the writer has fared: each new failure once, and the recovery.
@@ -36,21 +39,22 @@ public:
     void SetFault(SaveFault fault);
 
 private:
-    void MarkChanged();
+    void MarkUnwritten();
     bool WriteChanges();
     void KeepWriting(const std::stop_token& stop);
 
+    PreferenceValues _values;
+    bool _isChanged = false; ///< Since the last commit.
     PreferenceValues _backup;
     std::string _reportedFailure;
 
     std::mutex _fileMutex; ///< Held through a whole save, and taken before `_mutex`.
     std::optional<PreferenceFile> _file;
 
-    /// Guards the rest. The main thread alone changes `_values`, so it reads them without the lock.
-    std::mutex _mutex;
+    std::mutex _mutex; ///< Guards the rest.
     std::condition_variable_any _changed;
-    PreferenceValues _values;
-    bool _isDirty = false;
+    PreferenceValues _committed;
+    bool _isUnwritten = false;
     std::string _failure; ///< Of the last save; empty when it went well.
 
     std::jthread _writer;

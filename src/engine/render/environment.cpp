@@ -79,13 +79,15 @@ void Environment::Submit(FrameContents& frame) {
 }
 
 void Environment::SubmitClouds(FrameContents& frame, const Matrix4& skyToWorld) const {
+    constexpr int mostClouds = 200;
+    const int count = std::min(cloudCount, mostClouds);
     Scatter scatter(7);
-    for (int i = 0; i < cloudCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         // Most hang low, where a camera that looks down at the garden still sees them.
         const float rise = i % 3 == 0 ? scatter.Between(13, 30) : scatter.Between(3, 10);
         const float size = (0.045f + rise * 0.003f) * scatter.Between(0.8f, 1.3f);
         const double drift = Time::Now() * cloudSpeed * scatter.Between(0.7f, 1.3f);
-        const float heading = std::fmod(360 * (i + scatter.Next() * 0.6) / cloudCount + drift, 360);
+        const float heading = std::fmod(360 * (i + scatter.Next() * 0.6) / count + drift, 360);
 
         const Matrix4 facing = skyToWorld * glm::mat4_cast(Euler({-rise, heading, 0}));
         const Matrix4 toWorld = glm::scale(

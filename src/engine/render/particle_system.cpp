@@ -10,6 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
+/// Whatever a template asks for.
+constexpr int mostParticles = 10'000;
 
 /// Even over the cap of the sphere that reaches `degrees` from up.
 Vector3 DirectionWithin(float degrees, Scatter& scatter) {
@@ -70,16 +72,19 @@ void ParticleSystem::LateUpdate() {
     if (_isEmitting) Emit(seconds);
 }
 
+int ParticleSystem::Limit() const {
+    return std::clamp(maxParticles, 0, mostParticles);
+}
+
 void ParticleSystem::Restart() {
     _isEmitting = _isBurstDue = true;
     _roundTime = 0;
-    _particles.reserve(
-        std::clamp(CeilToInt(2.0 * burst + rate * lifetime.y) + 1, 0, std::max(maxParticles, 0)));
+    _particles.reserve(std::clamp(CeilToInt(2.0 * burst + rate * lifetime.y + 1), 0, Limit()));
 }
 
 void ParticleSystem::Emit(float seconds) {
     _owed += rate * seconds + (_isBurstDue ? burst : 0);
-    for (; _owed >= 1 && ParticleCount() < maxParticles; --_owed) AddParticle();
+    for (; _owed >= 1 && ParticleCount() < Limit(); --_owed) AddParticle();
     _owed = Repeat(_owed, 1);
 
     _roundTime += seconds;

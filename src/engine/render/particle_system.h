@@ -62,6 +62,7 @@ private:
     };
 
     void LateUpdate() override;
+    int Limit() const;
     void Restart();
     void Emit(float seconds);
     void AddParticle();

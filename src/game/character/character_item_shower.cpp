@@ -38,7 +38,10 @@ Task<> CharacterItemShower::Hold(std::string prefab, Rare rare) {
     const unsigned selection = _selectionCount;
     const Ref<Entity> entity =
         co_await _assetProvider->InstantiateContainer<Entity>(prefab, itemPoint);
-    if (selection != _selectionCount) co_return Discard(entity->GetGameObject());
+    if (selection != _selectionCount) {
+        Discard(entity->GetGameObject());
+        co_return;
+    }
     _currentItem = entity->GetGameObject();
     entity->EnableParticle(rare);
 }

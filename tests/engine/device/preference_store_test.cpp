@@ -81,7 +81,7 @@ TEST_F(PreferenceThreadTest, OddValuesGiveTheFallbackAndNeverSpoilTheFile) {
     EXPECT_THAT(PlayerPrefs::GetString("text"), testing::StartsWith("not UTF-8"));
 }
 
-TEST_F(PreferenceThreadTest, ChangesAreWrittenOffTheMainThreadWithNoFlushOrFrame) {
+TEST_F(PreferenceThreadTest, ChangesAreWrittenOffTheMainThreadWithNoFlush) {
     auto writer = std::make_shared<std::atomic<std::thread::id>>();
     Static<PreferenceStore>().SetFault([writer](SaveStep) {
         *writer = std::this_thread::get_id();
@@ -92,10 +92,35 @@ TEST_F(PreferenceThreadTest, ChangesAreWrittenOffTheMainThreadWithNoFlushOrFrame
     int coins = 0;
     ASSERT_TRUE(Eventually([&] {
         PlayerPrefs::SetInt("coins", ++coins);
+        Step();
         return CoinsOnDisk() > 0;
     }));
     EXPECT_TRUE(Eventually([&] { return CoinsOnDisk() == coins; }));
     EXPECT_NE(writer->load(), std::this_thread::get_id());
+}
+
+TEST_F(PreferenceThreadTest, TheWriterNeverSeesAFrameThatIsUnderWay) {
+    PlayerPrefs::SetInt("coins", 1);
+    Step();
+    PlayerPrefs::SetInt("coins", 2);
+    ASSERT_TRUE(Eventually([&] { return CoinsOnDisk() > 0; }));
+    EXPECT_EQ(CoinsOnDisk(), 1);
+}
+
+TEST_F(PreferenceThreadTest, EachStepMayFailOnceAndNothingIsLost) {
+    ExpectError("No space left on device");
+    int coins = 0;
+    for (const SaveStep failing : WritingSteps) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        SaveCoins(++coins);
+        Static<PreferenceStore>().SetFault([failing, isSpent = false](SaveStep step) mutable {
+            return step == failing && !std::exchange(isSpent, true) ? DiskFull()
+                                                                    : std::error_code();
+        });
+        SaveCoins(++coins);
+        EXPECT_GE(CoinsOnDisk(), coins - 1);
+        EXPECT_TRUE(Eventually([&] { return CoinsOnDisk() == coins; }));
+    }
 }
 
 TEST_F(PreferenceThreadTest, PauseFlushesAndOnlyAChangeTurnsTheBackupOver) {
