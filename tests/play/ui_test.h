@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/inject/container.h"
-#include "engine/inject/installer.h"
-#include "engine/scene/scene_manager.h"
-#include "game/boot/states.h"
 #include "game/economy/hotbar_service.h"
-#include "support/game_test.h"
+#include "game/windows/window_service.h"
+#include "support/play_test.h"
 
 namespace Game::Scripts {
 
 /// The shipped game with a new save, from the moment at which its HUD can be pressed.
-class UiTest : public GameTest {
+class UiTest : public PlayTest {
 protected:
     void SetUp() override {
         Start();
@@ -30,11 +27,6 @@ protected:
     }
     void Settle() { RunFor(0.4); }
 
-    template <class Service>
-    static Service& Get() {
-        return Installer::GetContainer().Resolve<Service>();
-    }
-    static PlayerProgress& Progress() { return Get<IPlayerProgressService>().Progress(); }
     static int Count(const std::string& id) { return Get<IInventoryService>().GetItemQuantity(id); }
     /// Only one of the units goes onto the hotbar.
     void Give(const std::string& id, int quantity = 1) {
