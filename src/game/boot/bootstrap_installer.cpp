@@ -23,6 +23,7 @@
 #include "game/progress/setting_service.h"
 #include "game/toolbox/icon_provide.h"
 #include "game/tutorial/tutorial_service.h"
+#include "qor/dev_menu/hidden_information.h"
 
 namespace Game::Scripts::Infrastructure::Installers {
 namespace {
@@ -95,6 +96,13 @@ void SaveNow(Container& container) {
     PlayerPrefs::Save();
 }
 
+/// A level that is merely loaded has no gardener and no HUD: the state chain has to set it up.
+bool ReturnFromHiddenMenu(const std::string& sceneName) {
+    if (sceneName != EnumName(Scenes::GameScene)) return false;
+    Installer::GetContainer().Resolve<ISceneLoaderService>().SwitchToScene(Scenes::GameScene);
+    return true;
+}
+
 } // namespace
 
 void BootstrapInstaller::InstallBindings() {
@@ -114,6 +122,7 @@ void BootstrapInstaller::Initialize() {
     Container& container = GetContainer();
     auto& stateMachine = container.Resolve<IGameStateMachine>();
     stateMachine.Initialize(container.Resolve<IStateFactory>());
+    HiddenInformation::SetSceneReturn({this, &ReturnFromHiddenMenu});
 
     // This returns with the progress loaded and the cover fading in. Remote values have been
     // offered by then, before there is anything to take them, so the authored values stand.

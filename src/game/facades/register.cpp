@@ -3,9 +3,12 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/register_component.h"
 #include "game/facades/advert_rules.h"
+#include "game/facades/go_to_scene_button.h"
 #include "game/facades/purchase_button.h"
+#include "game/facades/rate_me_offer.h"
 #include "game/facades/sleepless_scene_offer.h"
 #include "game/facades/store_iap_provider.h"
+#include "game/facades/switch_back_to_scene.h"
 #include "game/namespaces.h"
 #include "qor/scenes/offer_registry.h"
 
@@ -22,6 +25,8 @@ void RegisterFacades() {
     ProductProperties::SetProductNames(std::move(productNames));
     RegisterComponent<PurchaseButton>();
     Runtime::On(Phase::AfterFirstScene) += &StoreIAPProvider::InitProvider;
+    RataMeBaseOffer::Declare<RateMeOffer>();
+    RegisterComponents<GoToSceneButton, SwitchBackToScene>();
 }
 
 } // namespace Game::Scripts

@@ -6,12 +6,13 @@
 #include "game/hud/key_shortcut.h"
 #include "game/hud/money_display.h"
 #include "game/hud/money_main.h"
+#include "game/hud/quit_menu_gate.h"
 
 namespace Game::Scripts {
 
 void RegisterHud() {
-    RegisterComponents<CharacterMain, HotbarMain, HotbarSlot, KeyShortcut, MoneyDisplay,
-                       MoneyMain>();
+    RegisterComponents<CharacterMain, HotbarMain, HotbarSlot, KeyShortcut, MoneyDisplay, MoneyMain,
+                       QuitMenuGate>();
 }
 
 } // namespace Game::Scripts

@@ -27,6 +27,18 @@ public:
     std::string android_terms_url = "https://www.example.com/terms/android";
     std::string ios_terms_url = "https://www.example.com/terms/ios";
 
+    std::string maker_home_url = "https://www.example.com/";
+    std::string maker_data_url = "https://data.example.com/";
+    std::string maker_data_alternative_url = "https://data2.example.com/";
+    std::string maker_data_folder_url = "https://data.example.com/files/";
+    /// The stores' hosts, each without a slash at its end.
+    std::string android_store_url = "https://play.example.com";
+    std::string ios_store_url = "https://apps.example.com";
+    std::string ios_lookup_url = "https://lookup.example.com";
+
+    /// The digits that open the developer menu on a device; nothing opens it while this is empty.
+    std::string hidden_menu_access_code;
+
     bool billing_manager_debug = false;
     std::vector<ProductProperties> android_products_SKU{
         {"SKU_ADMOB", "admob", ProductType::NonConsumable, true},
@@ -72,15 +84,18 @@ public:
     bool locking_capture_aspects = false;
 
     CLASS_FIELDS(QorSettingsData, Asset, android_policy_url, ios_policy_url, android_terms_url,
-                 ios_terms_url, billing_manager_debug, android_products_SKU, ios_products_SKU,
-                 click_btn_sound, audio_controller_debug, audio_standard_lang, audio_groups,
-                 scene_loader_debug, transition_duration, first_scene_name, video_player_scene_name,
-                 splash_video_path, transition_method, available_languages, localized_local_storage,
-                 locale_text_format, localized_text_path, asset_bundle_storage_enabled,
-                 global_bundle_storage_path, custom_global_assets_version,
-                 asset_bundle_request_timeout, asssetbundle_pathes, keep_ad_after_purchase,
-                 interstitial_ad_startup_delay, experimental_logic, portrait_orientation_only,
-                 static_awake_initialization, resized_capture_hotkey, locking_capture_aspects);
+                 ios_terms_url, maker_home_url, maker_data_url, maker_data_alternative_url,
+                 maker_data_folder_url, android_store_url, ios_store_url, ios_lookup_url,
+                 hidden_menu_access_code, billing_manager_debug, android_products_SKU,
+                 ios_products_SKU, click_btn_sound, audio_controller_debug, audio_standard_lang,
+                 audio_groups, scene_loader_debug, transition_duration, first_scene_name,
+                 video_player_scene_name, splash_video_path, transition_method, available_languages,
+                 localized_local_storage, locale_text_format, localized_text_path,
+                 asset_bundle_storage_enabled, global_bundle_storage_path,
+                 custom_global_assets_version, asset_bundle_request_timeout, asssetbundle_pathes,
+                 keep_ad_after_purchase, interstitial_ad_startup_delay, experimental_logic,
+                 portrait_orientation_only, static_awake_initialization, resized_capture_hotkey,
+                 locking_capture_aspects);
 
     /// The catalogue of the running platform; empty where there is no store.
     std::vector<ProductProperties> products_SKU() const;

@@ -18,6 +18,7 @@ public:
     void ShowQuitDialogue();
     void ShowQuitDialogue(Key key);
     void HideDialogue();
+    bool IsShown() const { return static_cast<bool>(_panel); }
 
 private:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "qor/gui/wait_allow_internet.h"
 
+#include "engine/core/statics.h"
 #include "engine/device/application.h"
 #include "qor/localization/languages.h"
 

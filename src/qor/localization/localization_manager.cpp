@@ -60,6 +60,13 @@ std::string LocalizationManager::GetString(std::string_view key, std::string_vie
     return std::string(defaultText);
 }
 
+std::optional<std::string> LocalizationManager::FindString(std::string_view key) {
+    const auto& table = Static<State>().localization_text;
+    if (!table) return std::nullopt;
+    const auto found = std::ranges::find(table->data, key, &LocalTextData::key);
+    return found == table->data.end() ? std::nullopt : std::optional(found->text);
+}
+
 Language LocalizationManager::loaded_text_lang() {
     const auto& table = Static<State>().localization_text;
     return table ? table->loaded_lang : Language::None;
@@ -98,6 +105,13 @@ Ref<AudioClip> LocalizationManager::GetSound(std::string_view name) {
     } else if (!storage->TryGetSoundLang(name, clip) && !storage->TryGetSoundNonLang(name, clip)) {
         LocalizationLog.Error("Sound [{}] not found!", name);
     }
+    return clip;
+}
+
+Ref<AudioClip> LocalizationManager::FindSound(std::string_view name) {
+    const auto& storage = Static<State>().storage;
+    Ref<AudioClip> clip;
+    if (storage && !storage->TryGetSoundLang(name, clip)) storage->TryGetSoundNonLang(name, clip);
     return clip;
 }
 

@@ -26,6 +26,8 @@ public:
 
     static std::string GetString(std::string_view key,
                                  std::string_view defaultText = LocalizationText::empty);
+    /// For a text that may well be missing: logs nothing.
+    static std::optional<std::string> FindString(std::string_view key);
     /// The language of the loaded table, which lags behind while another is downloaded.
     static Language loaded_text_lang();
     /// Starts loading the language's table, where the settings ask for tables.
@@ -37,6 +39,8 @@ public:
 
     /// Whatever the name's case; the language's own clips come first.
     static Ref<AudioClip> GetSound(std::string_view name);
+    /// The same for a sound that may well be missing: logs nothing.
+    static Ref<AudioClip> FindSound(std::string_view name);
     static void AddSound(Ref<AudioClip> clip, bool multilanguage);
 };
 

@@ -6,8 +6,26 @@
 #include "engine/core/strings.h"
 #include "engine/device/application.h"
 #include "qor/core/catched_exception.h"
+#include "qor/core/settings.h"
+#include "qor/store/application_info.h"
 
 namespace Qor {
+
+std::string ConstSettings::qorDataURL() {
+    return QorSettings::settings().maker_data_url;
+}
+
+std::string ConstSettings::qorDataAlternativeURL() {
+    return QorSettings::settings().maker_data_alternative_url;
+}
+
+std::string ConstSettings::qorDataFolderURL() {
+    return QorSettings::settings().maker_data_folder_url;
+}
+
+std::string ConstSettings::appleStoreUrl() {
+    return QorSettings::settings().ios_store_url + "/us/app/id";
+}
 
 std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
     std::string digits(version_str);
@@ -20,7 +38,10 @@ std::uint32_t ConstSettings::GetVersionNumber() {
 }
 
 std::string ConstSettings::GetApplicationAlias(Platform platform) {
-    return platform == Platform::iOS ? "" : Application::PackageId();
+    if (platform != Platform::iOS) return Application::PackageId();
+    const std::optional<ApplicationInfo> info = ApplicationInfo::GetCurrent();
+    if (!info || info->bundleId != Application::PackageId()) return "";
+    return info->trackId;
 }
 
 std::string ConstSettings::GetApplicationAlias() {
@@ -35,7 +56,7 @@ std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
     switch (Application::Platform()) {
         case Platform::MacOS:
         case Platform::Windows: return "";
-        case Platform::iOS: return fmt::format("{}{}", appleStoreUrl, app_alias);
+        case Platform::iOS: return fmt::format("{}{}", appleStoreUrl(), app_alias);
         default: return fmt::format("market://details?id={}", app_alias);
     }
 }
@@ -58,12 +79,15 @@ std::string ConstSettings::GetApplicationMarketURL() {
 }
 
 std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias) {
-    if (alias.empty()) return std::nullopt;
+    const std::string_view name = alias.substr(0, alias.find('/'));
+    // A null would cut the path short, and a backslash separates folders on some systems.
+    const bool escapes = name.find_first_of(std::string_view("\0\\", 2)) != std::string_view::npos;
+    if (alias.empty() || escapes) return std::nullopt;
     const auto folder = std::filesystem::path(Application::PersistentDataPath()) / cacheIconsFolder;
     if (!Utils::Try("Create storage icon", [&] { std::filesystem::create_directories(folder); })) {
         return std::nullopt;
     }
-    return folder / fmt::format("{}.png", alias.substr(0, alias.find('/')));
+    return folder / fmt::format("{}.png", name);
 }
 
 } // namespace Qor

@@ -15,7 +15,13 @@ class ConstSettings {
 public:
     static constexpr std::string_view version = "7.11.0";
     static constexpr std::string_view cacheIconsFolder = "QorPromo";
-    static constexpr std::string_view appleStoreUrl = "https://apps.example.com/us/app/id";
+
+    /// The maker's data server, its alternative and its data folder, from the settings.
+    static std::string qorDataURL();
+    static std::string qorDataAlternativeURL();
+    static std::string qorDataFolderURL();
+    /// An application's page in the iOS store, short of its number.
+    static std::string appleStoreUrl();
 
     /// The digits of a version as one number, so 1.2.3 gives 123; 1 when that is not possible.
     static std::uint32_t GetVersionNumber(std::string_view version_str);
@@ -34,7 +40,8 @@ public:
                                   std::string_view bundleName = {});
     static std::string GetApplicationMarketURL();
 
-    /// The file for an application's cached icon, in a folder that exists.
+    /// The file for an application's cached icon, in a folder that exists. None for an alias that
+    /// is empty or could name a file elsewhere.
     static std::optional<std::string> GetStorageIconPath(std::string_view alias);
 };
 

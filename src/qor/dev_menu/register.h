@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qor {
+
+void RegisterDevMenu();
+
+} // namespace Qor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "qor/namespaces.h"
+
+namespace Qor {
+
+class SplashMovie {
+public:
+    /// The start-up, which plays the settings' movie, if they name one, before the first scene.
+    static void Play();
+};
+
+} // namespace Qor
