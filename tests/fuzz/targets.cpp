@@ -16,6 +16,7 @@
 #include "qor/purchases/attribution_provider.h"
 #include "qor/purchases/iap_product.h"
 #include "qor/remote/config_service.h"
+#include "qor/store/application_info_loader.h"
 #include "sdk/attribution.h"
 
 namespace Fuzz {
@@ -173,6 +174,18 @@ class Templates final : public Target {
     }
 };
 
+class StorePages final : public InOneRun {
+    void Feed(std::string_view input) override {
+        using Loader = Qor::AppStore::ApplicationInfoLoader;
+        for (const auto& info :
+             {Loader(Platform::Android).ParseAndroidPage(input), Loader::ParseiOSPage(input)}) {
+            if (!info) continue;
+            const Json kept = ToJson(*info);
+            Require(Json::Parse(kept.Dump()) == kept, "what a page says can be kept");
+        }
+    }
+};
+
 /// A receipt from each store, and the same text as a store's record of a product.
 class Receipts final : public InOneRun {
 public:
@@ -220,6 +233,7 @@ constexpr TargetKind kinds[] = {
     {"remote", Make<Remote>},
     {"texts", Make<Texts>},
     {"templates", Make<Templates>},
+    {"pages", Make<StorePages>},
     {"receipts", Make<Receipts>},
 };
 
