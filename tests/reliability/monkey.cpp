@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text/text.h"
 #include "game/boot/states.h"
 #include "game/character/character.h"
 #include "game/garden/conveyor.h"
@@ -43,7 +44,9 @@ bool IsInWorld(const Ref<GameObject>& object) {
 }
 
 bool LooksLikeAWayOut(const Ref<GameObject>& object) {
-    return object->Name() == "Close" || object->Name() == "Cancel";
+    const auto leads = [](const std::string& word) { return word == "Close" || word == "Cancel"; };
+    const Ref<Text> label = object->GetComponentInChildren<Text>();
+    return leads(object->Name()) || (label && leads(label->GetText()));
 }
 
 Vector2 MiddleOf(const GameObject& object) {
@@ -244,6 +247,8 @@ void Monkey::FindWayOut() {
         const auto wayOut = std::ranges::find_if(objects, LooksLikeAWayOut);
         if (wayOut != objects.end()) {
             PressOn(**wayOut);
+        } else if (tries % 4 == 3) {
+            Swipe(); // It may have been scrolled out of view.
         } else if (!objects.empty() && !IsInGarden()) {
             PressOn(*Pick(objects));
         }
