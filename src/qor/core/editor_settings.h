@@ -8,6 +8,10 @@
 
 namespace Qor {
 
+/// Marks a field that an editor would offer as a choice of content bundles. It has no effect on
+/// the game.
+struct BundleIndexAttribute {};
+
 /// The settings that count only in an editor.
 class EditorQorSettingsData : public Asset {
 public:

@@ -24,8 +24,9 @@ TEST(ShippedClips, EveryRecipeIsBakedAudibleUnclippedAndEndsWhereItBegins) {
         if (!recipe.is_regular_file() || recipe.path().stem() == "instruments") continue;
         const std::string name = recipe.path().stem();
         SCOPED_TRACE(name);
-        const Testing::Heard clip =
-            Decode(Recording(ReadFile("assets/Sounds/NonLanguage/" + name + ".ogg")));
+        const bool isRateMeVoice = recipe.path().parent_path().filename() == "rate-me";
+        const std::string folder = isRateMeVoice ? "assets/RateMeModuleRes/" : "assets/Sounds/NonLanguage/";
+        const Testing::Heard clip = Decode(Recording(ReadFile(folder + name + ".ogg")));
 
         EXPECT_GT(clip.Rms(), 0.02);
         EXPECT_LT(clip.Rms(), 0.2);
