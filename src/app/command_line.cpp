@@ -46,7 +46,7 @@ fs::path DefaultDataFolder() {
 fs::path DefaultAssetFolder() {
     std::error_code error;
     const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path assets = fs::canonical(programs / ".." / "assets", error);
+    fs::path assets = fs::canonical(programs / ".." / "assets", error);
     if (error) throw CLI::ValidationError("--assets", "is needed away from the build folder");
     return assets;
 }

@@ -25,7 +25,7 @@ extern "C" {
 size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
 /// Fontconfig keeps offsets in place of pointers, so what it holds for a living run looks lost.
-const char* __lsan_default_suppressions() {
+const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig";
 }
 

@@ -19,8 +19,9 @@ using namespace Engine;
 Json Describe(const GameObject& object) {
     const Transform& transform = object.GetTransform();
     Json::Array components;
-    for (const auto& component : object.Components()) {
-        components.emplace_back(TypeName(typeid(*component)));
+    for (const auto& owned : object.Components()) {
+        const Component& component = *owned;
+        components.emplace_back(TypeName(typeid(component)));
     }
     Json description = Json::Members{
         {"id", object.Id()},

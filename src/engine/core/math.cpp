@@ -110,7 +110,9 @@ Quaternion Euler(Vector3 degrees) {
 
 Vector3 EulerAngles(Quaternion rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vector3& right = axes[0];
+    const Vector3& up = axes[1];
+    const Vector3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = std::atan2(-forward.y, level);
     // Looking straight up or down, yaw and roll are the same turn: call all of it yaw.

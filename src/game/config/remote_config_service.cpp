@@ -50,7 +50,7 @@ Task<> RemoteConfigService::InitAsync() {
 
 Task<bool> RemoteConfigService::FetchAsync() {
     _initCompletionSource = {};
-    const Task<bool> result = _initCompletionSource.GetTask();
+    Task<bool> result = _initCompletionSource.GetTask();
     if (const auto& remote = IRemoteValues::DefaultInstance()) {
         remote->Fetch(OnMainThread({this, &RemoteConfigService::OnFetchCompleted}));
     } else {

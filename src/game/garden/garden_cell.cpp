@@ -59,7 +59,7 @@ Task<> GardenCell::UpdateStatus(int placeId, int gardenId) {
 }
 
 void GardenCell::HatchingEgg(Egg& egg) {
-    const std::string eggId = egg.Id();
+    const std::string& eggId = egg.Id();
     const std::string petId = _eggService->GetRandomPet(eggId);
     const PetType kind = _inventoryService->GetItemConfig(petId)->PetProperties.PetType;
 

@@ -9,7 +9,7 @@ namespace Qor {
 
 std::shared_ptr<Texture> Texture2DUtils::Create(std::string_view data, TextureFormat format) {
     const Texture decoded = Texture::Decode(data);
-    const auto texture = std::make_shared<Texture>(decoded.Width(), decoded.Height(), format);
+    auto texture = std::make_shared<Texture>(decoded.Width(), decoded.Height(), format);
     texture->Paste(decoded, 0, 0);
     texture->filter = TextureFilter::Trilinear;
     return texture;

@@ -28,7 +28,7 @@ struct State {
 };
 
 std::string DescribeFrameRate(int fps) {
-    const std::string text = fmt::format(" FPS: {}", fps);
+    std::string text = fmt::format(" FPS: {}", fps);
     if (fps >= 50) return text;
     return (fps < 15 ? "<color=red>" : "<color=orange>") + text + "</color>";
 }

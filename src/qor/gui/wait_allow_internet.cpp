@@ -23,7 +23,7 @@ bool Refuses(const WaitAllowInternet::Predicate& predicate) {
 } // namespace
 
 WaitAllowInternet::WaitAllowInternet(Predicate IsStillWaitReachable, Predicate isDisplayDialog)
-    : _IsStillWaitReachable(std::move(IsStillWaitReachable)),
+    : _isStillWaitReachable(std::move(IsStillWaitReachable)),
       _isDisplayDialog(std::move(isDisplayDialog)) {}
 
 bool WaitAllowInternet::isUseWiFiOnly() {
@@ -43,7 +43,7 @@ bool WaitAllowInternet::MoveNext() {
     const bool onMobileData = reachability == NetworkReachability::MobileData;
     const bool allowed =
         reachability == NetworkReachability::LocalNetwork || (onMobileData && !isUseWiFiOnly());
-    if (allowed || Refuses(_IsStillWaitReachable)) {
+    if (allowed || Refuses(_isStillWaitReachable)) {
         HideDialog();
         return false;
     }

@@ -36,7 +36,7 @@ private:
     static WarningPanel& ShowWiFiDialog();
     void HideDialog();
 
-    Predicate _IsStillWaitReachable;
+    Predicate _isStillWaitReachable;
     Predicate _isDisplayDialog;
     bool _dialogVisible = false; ///< Stays true when the player closes it, so that it stays closed.
     std::optional<NetworkReachability> _currentReachability;

@@ -10,7 +10,7 @@ std::shared_ptr<ConfigService> ConfigService::Start() {
     NextFrameCall::CheckAgent();
 
     // A failure at any step leaves the older values in use.
-    const auto service = std::make_shared<ConfigService>(*remote);
+    auto service = std::make_shared<ConfigService>(*remote);
     const auto onActivated = [service](const auto&) { service->Complete(); };
     const auto onFetched = [=](const auto&) { remote->Activate(onActivated); };
     remote->Activate([=](const auto&) { remote->Fetch(onFetched); });

@@ -30,7 +30,7 @@ Routine LoadableAsyncOperation::GetEnumerator() {
 
 std::shared_ptr<LoadableAsyncOperation> LoadableExtensions::OnComplete(
     AsyncOperation operation, LoadableAsyncOperation::Callback callback) {
-    const auto loadable = std::make_shared<LoadableAsyncOperation>(std::move(operation));
+    auto loadable = std::make_shared<LoadableAsyncOperation>(std::move(operation));
     loadable->OnComplete(std::move(callback));
     return loadable;
 }

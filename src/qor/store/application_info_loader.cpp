@@ -129,7 +129,7 @@ std::string_view ApplicationInfoLoader::GetLanguageISO2(Language language, Platf
 }
 
 std::shared_ptr<WebRequest> ApplicationInfoLoader::LoadAppInfo(std::string url) {
-    const auto request = StorePage::Request(
+    auto request = StorePage::Request(
         std::move(url),
         [self = shared_from_this()](const WebRequest* done) { self->OnCompleted(done); });
     _operation = request;

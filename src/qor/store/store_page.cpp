@@ -16,7 +16,7 @@ bool ContinuesCharacter(char byte) {
 } // namespace
 
 std::shared_ptr<WebRequest> StorePage::Request(std::string url, Action<const WebRequest*> onDone) {
-    const auto request = WebRequest::Get(std::move(url), {.headers = {{"User-Agent", userAgent}}});
+    auto request = WebRequest::Get(std::move(url), {.headers = {{"User-Agent", userAgent}}});
     // The request owns this handler, so the handler must not own the request.
     request->OnCompleted([sent = std::weak_ptr(request), onDone](const AsyncOperation&) {
         onDone(sent.lock().get());

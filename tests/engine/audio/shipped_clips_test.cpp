@@ -25,7 +25,8 @@ TEST(ShippedClips, EveryRecipeIsBakedAudibleUnclippedAndEndsWhereItBegins) {
         const std::string name = recipe.path().stem();
         SCOPED_TRACE(name);
         const bool isRateMeVoice = recipe.path().parent_path().filename() == "rate-me";
-        const std::string folder = isRateMeVoice ? "assets/RateMeModuleRes/" : "assets/Sounds/NonLanguage/";
+        const std::string folder =
+            isRateMeVoice ? "assets/RateMeModuleRes/" : "assets/Sounds/NonLanguage/";
         const Testing::Heard clip = Decode(Recording(ReadFile(folder + name + ".ogg")));
 
         EXPECT_GT(clip.Rms(), 0.02);

@@ -162,7 +162,8 @@ TEST_F(GameSoundsTest, AFullGardenOfCallingPetsLeavesRoomForTheEffects) {
     std::vector<Ref<Transform>> pets;
     std::vector<int> nextCall;
     for (int i = 0; i < 108; ++i) {
-        pets.push_back(At({i % 12 * 2.5f, 0, i / 12 * 2.5f}));
+        const int column = i % 12, row = i / 12;
+        pets.push_back(At({column * 2.5f, 0, row * 2.5f}));
         nextCall.push_back(Random::Range(0, 210));
     }
     size_t mostVoices = 0;

@@ -53,7 +53,7 @@ class OfferTest : public SceneTest {
 protected:
     template <class T>
     std::shared_ptr<T> Add() {
-        const auto offer = std::make_shared<T>();
+        auto offer = std::make_shared<T>();
         Loader::AddOffer(offer);
         return offer;
     }

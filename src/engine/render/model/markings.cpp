@@ -97,7 +97,7 @@ float Marking::StripesField(Vector3 point) const {
 float Marking::SpotsField(Vector3 point) const {
     Scatter scatter(_paint.seed);
     float most = -1e6f;
-    for (Vector3 center : _centers) {
+    for (const Vector3& center : _centers) {
         most =
             std::max(most, _paint.radius * scatter.Between(0.7f, 1) - glm::distance(point, center));
     }
@@ -106,7 +106,7 @@ float Marking::SpotsField(Vector3 point) const {
 
 float Marking::PatchesField(Vector3 point) const {
     float nearest = 1e6f, second = 1e6f;
-    for (Vector3 center : _centers) {
+    for (const Vector3& center : _centers) {
         const float distance = glm::distance(point, center);
         second = std::min(second, std::max(nearest, distance));
         nearest = std::min(nearest, distance);

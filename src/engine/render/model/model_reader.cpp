@@ -89,7 +89,7 @@ struct CopyFields {
         Require(!at.empty() && at.size() * repeat.count <= maxSolids, "at",
                 "has too few or too many points");
         Copies copies{{}, mirror};
-        for (Vector3 origin : at) {
+        for (const Vector3& origin : at) {
             for (int i = 0; i < repeat.count; ++i) {
                 copies.placements.push_back(
                     glm::translate(Matrix4(1), origin + repeat.offset * float(i)) *
@@ -221,7 +221,8 @@ void Check(PartFields& part) {
     if (part.shape == ModelShape::Lathe || part.shape == ModelShape::Extrusion) TidyOutline(part);
     if (part.shape == ModelShape::Tube) {
         Require(part.path.size() >= 2, "points", "has too few points");
-        for (Vector4 point : part.path) Require(point.w > 0, "points", "needs radii above 0");
+        for (const Vector4& point : part.path)
+            Require(point.w > 0, "points", "needs radii above 0");
     }
     if (part.shape == ModelShape::Group) {
         Require(!part.partList.IsNull() || !part.include.empty(), "shape",

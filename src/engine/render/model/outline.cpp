@@ -88,7 +88,7 @@ Outline RoundedOutline(std::span<const Vector2> corners, float radius, bool clos
 
 Outline SmoothOutline(std::span<const Vector2> points, bool closed, float tolerance) {
     std::vector<Vector4> knots;
-    for (Vector2 point : points) knots.emplace_back(point, 0, 0);
+    for (const Vector2& point : points) knots.emplace_back(point, 0, 0);
     const std::vector<Vector4> samples = SampleCurve(knots, closed, tolerance);
 
     Outline outline;

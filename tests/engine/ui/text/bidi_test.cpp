@@ -10,7 +10,7 @@ namespace {
 /// The line from left to right. Capitals stand for Hebrew letters, to keep this file readable.
 std::string Displayed(std::string_view line) {
     std::u32string codes;
-    for (char c : line) codes += c >= 'A' && c <= 'Z' ? 0x5D0 + (c - 'A') : c;
+    for (char c : line) codes += char32_t(c >= 'A' && c <= 'Z' ? 0x5D0 + (c - 'A') : c);
     std::string displayed;
     for (std::size_t index : VisualOrder(ResolveBidiLevels(codes))) displayed += line[index];
     return displayed;
