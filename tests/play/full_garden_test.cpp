@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/inspection.h"
+#include "game/garden/egg.h"
 #include "game/garden/pet.h"
 #include "game/garden/world_label.h"
 #include "support/play_test.h"
@@ -71,6 +72,21 @@ TEST_F(FullGardenTest, LabelsKeepClearOfEachOtherAndOfTheHud) {
     WalkTo(Plot(4).Position() + Vector3(-5.6f, 0, -4.6f));
     ExpectReadableLabels();
     Moment("full-5-turned");
+}
+
+TEST_F(FullGardenTest, AnEggThatOffersBuyShowsItsPrice) {
+    Play(SeasonedPlayer(0));
+    WalkTo({-3.6f, 0, 0});
+    int offers = 0;
+    for (int i = 0; i < 200; ++i) {
+        Step(6);
+        const Ref<GameObject> buy = WorldButton("Buy");
+        if (!buy) continue;
+        ++offers;
+        Transform& egg = buy->GetComponentInParent<Egg>()->GetTransform();
+        ASSERT_TRUE(ScreenArea(egg.FindByName("PriceCanvas")->FindByName("Card")->GetGameObject()));
+    }
+    EXPECT_GT(offers, 0);
 }
 
 TEST_F(FullGardenTest, EveryPetStandsOnItsSoilUnderItsLabel) {

@@ -36,6 +36,7 @@ void WorldLabel::ArrangeAll() {
     inSight.clear();
     for (WorldLabel* label : enabled) {
         if (label->Measure(*camera)) {
+            label->_isUndecided = true;
             inSight.push_back(label);
         } else {
             label->SetShown(false);
@@ -46,10 +47,13 @@ void WorldLabel::ArrangeAll() {
     taken.clear();
     bool hasExclusive = false;
     for (WorldLabel* label : inSight) {
-        label->SetShown(!(label->exclusive && hasExclusive) && label->HasRoom(taken));
-        if (!label->_isShown) continue;
-        taken.push_back(label->_area);
-        hasExclusive |= label->exclusive;
+        if (!label->_isUndecided) continue;
+        if ((label->exclusive && hasExclusive) || !label->HasRoom(taken)) {
+            label->SetShown(false);
+        } else {
+            label->Place(taken);
+            hasExclusive |= label->exclusive;
+        }
     }
 }
 
@@ -116,7 +120,14 @@ bool WorldLabel::HasRoom(const std::vector<Rect>& taken) const {
     return std::ranges::none_of(taken, meetsLabel) && std::ranges::none_of(hudAreas, meetsHud);
 }
 
+void WorldLabel::Place(std::vector<Rect>& taken) {
+    SetShown(true);
+    taken.push_back(_area);
+    if (companion && companion->_isUndecided) companion->Place(taken);
+}
+
 void WorldLabel::SetShown(bool shown) {
+    _isUndecided = false;
     _isShown = shown;
     const float step = Time::UnscaledDeltaTime() / fadeSeconds;
     _group->SetAlpha(MoveTowards(_group->Alpha(), shown ? 1 : 0, step));

@@ -15,8 +15,8 @@ namespace Game::Scripts::InteractionObjects {
 /// in its place.
 class WorldLabel final : public UiComponent {
 public:
-    CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, fullSizeWithin, staysAbove,
-                 hudAreas);
+    CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, companion, fullSizeWithin,
+                 staysAbove, hudAreas);
 
     /// Decides which labels show. Runs once a frame, after the camera has moved.
     static void ArrangeAll();
@@ -30,10 +30,13 @@ private:
     void RiseIntoView(const Camera& camera, float unitsPerPixel);
     bool Outranks(const WorldLabel& other) const;
     bool HasRoom(const std::vector<Rect>& taken) const;
+    void Place(std::vector<Rect>& taken);
     void SetShown(bool shown);
 
-    int priority = 0;         ///< The higher wins; among equals, the one nearer to the player.
-    bool exclusive = false;   ///< Of all the labels that have this, only one shows at a time.
+    int priority = 0;       ///< The higher wins; among equals, the one nearer to the player.
+    bool exclusive = false; ///< Of all the labels that have this, only one shows at a time.
+    /// Shows whenever this one does, as the price must beside a Buy button.
+    Ref<WorldLabel> companion;
     float fullSizeWithin = 9; ///< Further from the camera than this, it shrinks as all things do.
     /// A fraction of the screen's height. It rises by up to its own height to keep above that.
     float staysAbove = 0;
@@ -43,6 +46,7 @@ private:
     Ref<CanvasGroup> _group; ///< Its own, inside the one that the canvas fades.
     Rect _area;              ///< In pixels.
     bool _isShown = false;
+    bool _isUndecided = false; ///< In sight, and still to be arranged in this frame.
 };
 
 } // namespace Game::Scripts::InteractionObjects
