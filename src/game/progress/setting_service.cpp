@@ -5,6 +5,13 @@
 #include "game/facades/audio_controller.h"
 
 namespace Game::Scripts::Infrastructure::Service {
+namespace {
+
+float InSensitivityRange(float value) {
+    return std::clamp(value, 0.1f, 1.0f);
+}
+
+} // namespace
 
 SettingService::SettingService(IPlayerProgressService& progressService)
     : _progressService(progressService) {}
@@ -14,8 +21,12 @@ void SettingService::Initialize() {
     SetEffectVolume(GetEffectVolume());
 }
 
+float SettingService::GetSensitivity() const {
+    return InSensitivityRange(Saved().CameraSensitivity);
+}
+
 void SettingService::SetSensitivity(float value) {
-    Saved().CameraSensitivity = std::clamp(value, 0.1f, 1.0f);
+    Saved().CameraSensitivity = InSensitivityRange(value);
 }
 
 void SettingService::SetMusicVolume(float value) {

@@ -11,6 +11,7 @@ class ISettingService {
 public:
     virtual ~ISettingService() = default;
 
+    /// In 0.1..1, whatever the saved game holds.
     virtual float GetSensitivity() const = 0;
     virtual float GetMusicVolume() const = 0;
     virtual float GetEffectVolume() const = 0;
@@ -31,7 +32,7 @@ public:
 
     void Initialize() override;
 
-    float GetSensitivity() const override { return Saved().CameraSensitivity; }
+    float GetSensitivity() const override;
     float GetMusicVolume() const override { return Saved().MusicVolume; }
     float GetEffectVolume() const override { return Saved().EffectVolume; }
     void SetSensitivity(float value) override;

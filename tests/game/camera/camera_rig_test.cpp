@@ -53,6 +53,20 @@ TEST_F(CameraRigTest, TheTurnGrowsWithTheSquareOfTheSensitivity) {
     EXPECT_NEAR(TurnOfDrag(openSky), 0, 0.1f);
 }
 
+TEST_F(CameraRigTest, ASavedSensitivityIsHeldToTheRangeOfTheSetting) {
+    const std::pair<const char*, float> rows[] = {
+        {"0.001", 2},   // As at 0.1.
+        {"3e38", -160}, // As at 1: 200 degrees, which is 160 the other way round.
+    };
+    for (const auto& [saved, turn] : rows) {
+        SCOPED_TRACE(saved);
+        RebootWith(fmt::format(R"({{"SettingData":{{"CameraSensitivity":{}}}}})", saved));
+        EnterGarden();
+        RunFor(1);
+        EXPECT_NEAR(TurnOfDrag(openSky), turn, 0.1f);
+    }
+}
+
 TEST_F(CameraRigTest, ItTipsOverWithGravityAndThenSitsBehindTheGardener) {
     const Ref<FollowOrbitCamera> follow = FindObjectOfType<FollowOrbitCamera>();
     TurnOfDrag(openSky);
