@@ -1,5 +1,7 @@
 #include "game/config/remote_config_validator.h"
 
+#include <cmath>
+
 namespace Game::Scripts::Infrastructure::Service {
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/sounds/sound.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "game/facades/audio_controller.h"
