@@ -5,6 +5,7 @@
 
 namespace Game::Scripts::Infrastructure::Factories {
 
+/// Makes the things that the start-up chain puts into a level. They go with the level's scene.
 class IGameFactory {
 public:
     virtual ~IGameFactory() = default;

@@ -10,6 +10,8 @@
 
 namespace Game::Scripts::Infrastructure::Service {
 
+/// Stores the saved game: the whole live `PlayerProgress` as JSON under the preference key
+/// "Progress", and each `ISaveLoadData` record in a file of its own. Main thread only.
 class ISaveLoadService {
 public:
     virtual ~ISaveLoadService() = default;
@@ -26,7 +28,9 @@ public:
         return json ? FromJson<TData>(*json) : TData();
     }
 
-    /// Puts the whole live record into the preference store, which sees to the disk.
+    /// Has the factories' products put their state into the live record, then puts the whole
+    /// record into the preference store, which sees to the disk. Does nothing before the record
+    /// has been loaded.
     virtual void SaveProgress() = 0;
     /// The stored record, or none. One that cannot be read is set aside under another key, and
     /// the backup's is taken in its place.
