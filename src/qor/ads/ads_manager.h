@@ -50,7 +50,8 @@ public:
 
     static void ShowInterstitial() { ShowInterstitial(false); }
     static bool ShowRewardedVideoAd();
-    /// `success` runs once the advert has been watched, and `fail` otherwise.
+    /// `success` runs once the advert has been watched, and `fail` otherwise. A request while a
+    /// rewarded advert runs joins it; one while an interstitial runs fails in the next frame.
     static void ShowRewardedAd(Action<> success, Action<> fail);
     /// Raises no closed event for a refusal.
     static bool Show(AdType kind);

@@ -27,6 +27,7 @@ void CallbackRewardedCompleted() {
 
 /// After a completion there is nobody left to tell of a failure.
 void EndRewarded() {
+    AdsState::Get().rewardedShowing = false;
     AdsState::Get().rewardedFailOnceEvent.InvokeAndClear();
     AdsState::Get().rewardedSuccessfulOnceEvent.Clear();
     AdsManager::OnRewardedClosed().Invoke();
@@ -85,6 +86,7 @@ bool AdsManager::ShowInternal(AdType kind, IMediationManager* manager) {
         return false;
     }
 
+    AdsState::Get().rewardedShowing = kind == AdType::Rewarded;
     AdsInterop::SetFullscreenAdVisible(true);
     (kind == AdType::Rewarded ? OnRewardedShown() : OnInterstitialShown()).Invoke();
     AdsLog.Log("Call Show {}", kind);
@@ -127,9 +129,16 @@ bool AdsManager::ShowRewardedElseInterAd(Action<> successful, Action<> fail,
 }
 
 bool AdsManager::TryShowRewardedVideoAd(Action<> successful, Action<> fail, bool, bool) {
+    AdsState& state = AdsState::Get();
+    // Held over, the handlers would be paid by whichever rewarded advert came next.
+    if (AdsInterop::isFullscreenAdVisible() && !state.rewardedShowing) {
+        AdsLog.Warning("Rewarded video ad refused: another advert is displayed.");
+        if (fail) NextFrameCall::Add(std::move(fail));
+        return true;
+    }
     // Both are in place before the show, as a service may report a failure from inside it.
-    AdsState::Get().rewardedSuccessfulOnceEvent += std::move(successful);
-    AdsState::Get().rewardedFailOnceEvent += std::move(fail);
+    state.rewardedSuccessfulOnceEvent += std::move(successful);
+    state.rewardedFailOnceEvent += std::move(fail);
     if (!AdsInterop::isFullscreenAdVisible()) return ShowRewardedVideoAd();
 
     AdsLog.Warning("Rewarded video ad already displayed, subscribed to current shown.");

@@ -24,6 +24,8 @@ struct AdsState {
     SafeEvent<Action<>> rewardedShowEvent, rewardedClosedEvent, rewardedCompletedEvent;
     /// The handlers of the rewarded show in progress. Firing either drops the other.
     SafeEvent<Action<>> rewardedSuccessfulOnceEvent, rewardedFailOnceEvent;
+    /// Whether the full-screen advert in view is a rewarded one, which later requests may join.
+    bool rewardedShowing = false;
 
     BannerSize bannerSize = BannerSize::None;
 };

@@ -103,6 +103,21 @@ TEST_F(AdsTest, EveryRefusalEndsInAClosedEvent) {
     }
 }
 
+TEST_F(AdsTest, ARewardAskedForDuringAnInterstitialFailsAndIsNotCarriedOver) {
+    StartWith();
+    AdsManager::ShowInterstitial();
+    ShowRewarded();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("fail"));
+    RunFor(5.2);
+    EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+
+    heard.clear();
+    AdsManager::ShowRewardedAd(Note("success"), nullptr);
+    RunFor(5.2);
+    EXPECT_THAT(heard, ElementsAre("success", "complete", "closed"));
+}
+
 TEST_F(AdsTest, TheRewardIsFreeWhereRewardedAdvertsAreOff) {
     StartWith(R"("kinds": ["Banner"])");
     EXPECT_EQ(Manager(1), nullptr);
