@@ -42,9 +42,11 @@ SubscriptionPeriod IAPProduct::introductoryPeriod() const {
 }
 
 Money IAPProduct::introductoryPrice() const {
-    if (!IsAndroid()) return GetMetaDecimal("introductoryPrice");
-    const auto micros = ParseNumber<std::int64_t>(TextAt("introductoryPriceAmountMicros"));
-    return {std::max<std::int64_t>(micros.value_or(0), 0)};
+    const Money price =
+        IsAndroid()
+            ? Money{ParseNumber<std::int64_t>(TextAt("introductoryPriceAmountMicros")).value_or(0)}
+            : GetMetaDecimal("introductoryPrice");
+    return std::max(price, Money());
 }
 
 std::string IAPProduct::introductoryPriceString() const {

@@ -46,6 +46,7 @@ public:
     int GetProudctPeriodInMonth() const { return subscriptionPeriod().totalMonth(); }
     int GetIntroductoryPeriodInMonth() const { return introductoryPeriod().totalMonth(); }
 
+    /// Never below nothing, whatever the store's record says.
     Money introductoryPrice() const;
     std::string introductoryPriceString() const;
     std::string introductoryPriceLocale() const;

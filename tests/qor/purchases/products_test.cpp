@@ -39,6 +39,7 @@ TEST_F(ProductsTest, MetadataIsReadByEachStoresKeys) {
         "subscriptionPeriodUnit": 2, "subscriptionNumberOfUnits": "3"})");
     EXPECT_EQ(ios.introductoryPriceString(), "0.99 EUR");
     EXPECT_EQ(ios.GetProudctPeriodInMonth(), 3);
+    EXPECT_EQ(WithMetadata(R"({"introductoryPrice": "-0.99"})").introductoryPrice(), Money());
 }
 
 TEST_F(ProductsTest, WithoutAProviderPurchasesFailAtOnceAndPricesArePlugs) {
