@@ -30,6 +30,7 @@ class NotSupportedError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// An advert that was shown, and who filled it.
 struct AdImpression {
     AdType type = AdType::None;
     std::string network;
@@ -96,6 +97,7 @@ struct MediationBuilder {
     Action<> onInitialized;
 };
 
+/// The service's settings. The framework may change them at any time.
 struct MediationSettings {
     int interstitialInterval = 0; ///< The least seconds from one interstitial to the next.
     int bannerRefreshInterval = 0;
@@ -106,6 +108,7 @@ struct MediationSettings {
     AdAudience audience = AdAudience::Undefined;
 };
 
+/// The service itself, which builds the managers.
 class IAdMediation : public Service<IAdMediation> {
 public:
     virtual std::string Version() const = 0;

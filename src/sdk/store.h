@@ -25,6 +25,7 @@ struct ProductDefinition {
     StoreProductType type = StoreProductType::Consumable;
 };
 
+/// What the store's listing says of a product, in the player's currency.
 struct ProductMetadata {
     std::string localizedPriceString;
     std::string localizedTitle;

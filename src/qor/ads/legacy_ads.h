@@ -36,12 +36,14 @@ private:
     bool _answered = false;
 };
 
+/// Deprecated, and without effect.
 class RevenueLevelAnalytics {
 public:
     static void Init() {}
     static void Collect(const AdImpression& /*meta*/) {}
 };
 
+/// Deprecated, and without effect.
 class LastPageAd {
 public:
     static void Init() {}

@@ -39,6 +39,7 @@ public:
                  android_keystore_alias_pass);
 };
 
+/// The asset "CustomSettings/EditorQorSettings", kept for the run once loaded.
 class EditorQorSettings {
 public:
     /// Null outside the editor.

@@ -107,6 +107,7 @@ private:
     void OnEnable() override;
 };
 
+/// The framework's way to its settings.
 class QorSettings {
 public:
     /// Loaded on first use and kept for the run. Once loaded, any thread may read it.

@@ -32,6 +32,7 @@ public:
 };
 
 /// Pauses the game, or resumes it.
+/// Sets the pause by hand: on, or with `pause` false, off.
 class PauseButton : public ButtonClickHandler {
 public:
     bool pause = false;
@@ -41,6 +42,7 @@ private:
     void OnButtonClick() override;
 };
 
+/// Turns the pause by hand on or off.
 class PauseToggleButton : public ButtonClickHandler {
 public:
     CLASS_FIELDS(PauseToggleButton, ButtonClickHandler);

@@ -43,6 +43,7 @@ private:
     Ref<WarningPanel> _panel;
 };
 
+/// An older name for the network wait.
 class NetworkReachabilityHandler {
 public:
     static bool isUseWiFiOnly() { return WaitAllowInternet::isUseWiFiOnly(); }

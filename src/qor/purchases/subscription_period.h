@@ -7,6 +7,7 @@
 
 namespace Qor::IAP {
 
+/// The length of a subscription, or of its trial or introductory price, as a store gives it.
 struct SubscriptionPeriod {
     NESTED_ENUM(Unit, Day, Month, Week, Year, NotAvailable);
 

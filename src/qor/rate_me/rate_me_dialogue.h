@@ -71,6 +71,7 @@ private:
     Ref<Button> _btn;
 };
 
+/// Closes the rate-me dialogue without a rating.
 class CloseButton : public Component, public IPointerClickHandler {
 public:
     CLASS_FIELDS(CloseButton, Component);

@@ -11,6 +11,7 @@
 
 namespace Qor {
 
+/// A key that the remote values do not have.
 class KeyNotFoundError : public std::out_of_range {
 public:
     explicit KeyNotFoundError(const std::string& key)

@@ -9,6 +9,7 @@
 
 namespace Qor {
 
+/// Hears the cover's fades, once it is added to `ServiceFade`.
 class IFadeCallbackReceiver {
 public:
     virtual ~IFadeCallbackReceiver() = default;

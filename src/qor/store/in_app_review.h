@@ -5,6 +5,7 @@
 
 namespace Qor {
 
+/// The store's review of the application, asked for from inside it.
 class InAppReview {
 public:
     /// Runs the platform's review flow behind a please-wait panel, or else opens the store page.

@@ -11,8 +11,10 @@ namespace Qor {
 
 class InAppUpdateLoadable;
 
+/// An update from the store, which the first scene transition waits for.
 class InAppUpdate {
 public:
+    /// The store's side, which reports to the loadable as the update downloads.
     class IPlatform {
     public:
         virtual ~IPlatform() = default;

@@ -5,6 +5,7 @@
 
 namespace Sdk {
 
+/// Stands in for a banner: a placeholder on the screen, made by its first load.
 class LocalBanner final : public Object, public IBannerView {
 public:
     LocalBanner(BannerSize size, bool enabled);

@@ -5,6 +5,8 @@
 
 namespace Sdk {
 
+/// Stands in for the adverts of one manager id, with placeholders on the screen. It lives as long
+/// as its `LocalMediation`.
 class LocalMediationManager final : public Object, public IMediationManager {
 public:
     LocalMediationManager(LocalMediation& mediation, const MediationBuilder& builder);

@@ -9,6 +9,7 @@
 
 namespace Sdk {
 
+/// One payment, which keeps its id for good.
 struct StoreTransaction {
     std::string id;
     std::string product;
