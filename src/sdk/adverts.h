@@ -20,6 +20,10 @@ NAMED_ENUM(AdType, Banner, Interstitial, Rewarded, AppOpen, Native, None);
 NAMED_ENUM(AdPosition, TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight,
            MiddleCenter, MiddleLeft, MiddleRight, Undefined);
 
+/// The point of the screen that a banner in that position keeps to, in fractions of the screen
+/// from its lower left. `Undefined` gives the bottom centre, where a banner starts.
+Vector2 ScreenAnchor(AdPosition position);
+
 /// `Banner` is the standard size.
 NAMED_ENUM(BannerSize, None, Banner, Large);
 NAMED_ENUM(AdConsent, Undefined, Accepted, Denied);

@@ -5,20 +5,6 @@
 #include "qor/gui/get_screen.h"
 
 namespace Qor::ADS {
-namespace {
-
-Vector2 AnchorOf(AdPosition position) {
-    switch (position) {
-        case AdPosition::TopCenter: return {0.5f, 1};
-        case AdPosition::TopLeft: return {0, 1};
-        case AdPosition::TopRight: return {1, 1};
-        case AdPosition::BottomCenter: return {0.5f, 0};
-        case AdPosition::BottomRight: return {1, 0};
-        default: return {0, 0};
-    }
-}
-
-} // namespace
 
 void BannerListener::OnEnable() {
     Refresh();
@@ -33,9 +19,15 @@ void BannerListener::OnDisable() {
     AdsManager::OnBannerHidden() -= {this, &BannerListener::Refresh};
 }
 
+void BannerListener::Update() {
+    // No event tells of a banner that moves while it stays in view.
+    if (AdsManager::GetBannerVisible() && AdsManager::GetAdPos() != _position) Refresh();
+}
+
 void BannerListener::Refresh() {
+    _position = AdsManager::GetAdPos();
     if (!AdsManager::GetBannerVisible()) return BannerUpdated({0, 0}, {0.5f, 0});
-    BannerUpdated(AdsManager::GetBannerSizeInPX(), AnchorOf(AdsManager::GetAdPos()));
+    BannerUpdated(AdsManager::GetBannerSizeInPX(), ScreenAnchor(_position));
 }
 
 void BannerPannelCollider::Awake() {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "qor/namespaces.h"
+#include "sdk/adverts.h"
 
 namespace Qor::ADS {
 
@@ -16,10 +17,13 @@ protected:
     virtual void BannerUpdated(Vector2 /*sz*/, Vector2 /*anchor*/) {}
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Refresh();
     void OnAdsEnabled(bool) { Refresh(); }
+
+    AdPosition _position = AdPosition::Undefined; ///< Where the banner was at the last report.
 };
 
 /// Keeps the box collider of its object over the banner.

@@ -27,20 +27,6 @@ void CloseScreen(GameObject& screen) {
     Destroy(screen);
 }
 
-Vector2 AnchorOf(AdPosition position) {
-    switch (position) {
-        case AdPosition::TopCenter: return {0.5f, 1};
-        case AdPosition::TopLeft: return {0, 1};
-        case AdPosition::TopRight: return {1, 1};
-        case AdPosition::BottomLeft: return {0, 0};
-        case AdPosition::BottomRight: return {1, 0};
-        case AdPosition::MiddleCenter: return {0.5f, 0.5f};
-        case AdPosition::MiddleLeft: return {0, 0.5f};
-        case AdPosition::MiddleRight: return {1, 0.5f};
-        default: return {0.5f, 0};
-    }
-}
-
 } // namespace
 
 Ref<PlaceholderBanner> PlaceholderBanner::Open(BannerSize size) {
@@ -51,7 +37,7 @@ Ref<PlaceholderBanner> PlaceholderBanner::Open(BannerSize size) {
 
 void PlaceholderBanner::Place(AdPosition position) {
     _position = position;
-    const Vector2 anchor = AnchorOf(position);
+    const Vector2 anchor = ScreenAnchor(position);
     _card->SetAnchors(anchor, anchor);
     _card->SetPivot(anchor);
     _card->SetAnchoredPosition({0, 0});
@@ -60,7 +46,7 @@ void PlaceholderBanner::Place(AdPosition position) {
 Rect PlaceholderBanner::RectInPixels() const {
     const Rect area = Screen::SafeArea();
     const Vector2 size = _card->SizeDelta() * GetComponent<Canvas>()->ScaleFactor();
-    const Vector2 corner = area.Min() + (area.Size() - size) * AnchorOf(_position);
+    const Vector2 corner = area.Min() + (area.Size() - size) * ScreenAnchor(_position);
     return {corner.x, corner.y, size.x, size.y};
 }
 

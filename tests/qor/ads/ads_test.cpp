@@ -194,6 +194,12 @@ TEST_F(AdsTest, AColliderFollowsTheBanner) {
     EXPECT_NEAR(box->size.x, 3.84f + 0.112f, 1e-3);
     EXPECT_NEAR(box->offset.y, -0.28f, 1e-3);
     EXPECT_NEAR(object->GetTransform().Position().x, 6.4f, 1e-3);
+
+    AdsManager::SetBannerPosition(AdPosition::MiddleCenter);
+    Step();
+    EXPECT_NEAR(object->GetTransform().Position().x, 0, 1e-3);
+    EXPECT_NEAR(object->GetTransform().Position().y, 0, 1e-3);
+    EXPECT_NEAR(box->offset.y, 0, 1e-3);
 }
 
 TEST_F(AdsTest, TheDevelopersBlockShowsAdvertsBackToBackAndPutsTheIntervalBack) {
