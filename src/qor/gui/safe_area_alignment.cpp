@@ -6,9 +6,10 @@
 namespace Qor::Utility {
 
 void SafeAreaAlignment::SetAlignment() {
-    GetTransform().SetPosition(CalculatePosition(GetTransform().Position(),
-                                                 *GetScreen::FindCamera(), hAlign, vAlign, xOffset,
-                                                 yOffset, relativeSafeArea));
+    const Ref<Camera> camera = GetScreen::FindCamera();
+    if (!camera) return;
+    GetTransform().SetPosition(CalculatePosition(GetTransform().Position(), *camera, hAlign, vAlign,
+                                                 xOffset, yOffset, relativeSafeArea));
 }
 
 Vector3 SafeAreaAlignment::CalculatePosition(Vector3 current, const Camera& camera,

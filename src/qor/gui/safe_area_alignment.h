@@ -19,6 +19,7 @@ public:
     CLASS_FIELDS(SafeAreaAlignment, Component, awakeApply, relativeSafeArea, vAlign, hAlign,
                  xOffset, yOffset);
 
+    /// Without a camera, the object stays where it is.
     void SetAlignment();
 
     static Vector3 CalculatePosition(Vector3 current, const Camera& camera, hAlignment horizontal,

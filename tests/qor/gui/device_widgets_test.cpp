@@ -72,6 +72,9 @@ TEST_F(DeviceWidgetsTest, AContainerFollowsTheSafeAreaOnceTheScreenHasASize) {
 
 TEST_F(DeviceWidgetsTest, ObjectsAlignToTheSafeAreaOrTheWholeView) {
     Static<ScreenState>() = {.width = 1000, .height = 500, .safeArea = Rect{100, 0, 900, 450}};
+    const GameObject& early = Spawn(
+        R"({"position": [7, 2, 3], "components": {"SafeAreaAlignment": {"hAlign": "left"}}})");
+    EXPECT_EQ(early.GetTransform().Position(), Vector3(7, 2, 3)) << "without a camera";
     const GameObject& camera =
         Spawn(R"({"position": [1, 0, -10], "components": {"Camera": {"orthographic": true}}})");
     const std::pair<const char*, Vector3> cases[] = {
