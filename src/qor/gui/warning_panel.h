@@ -66,7 +66,8 @@ public:
     WarningPanel& SetProgress(float percent);
     WarningPanel& HideProgressIndicator();
 
-    /// Closes the dialog after that many seconds of real time.
+    /// Closes the dialog after that many seconds of real time. A delay of -10 or less calls off
+    /// the close that is waiting.
     WarningPanel& HideMessage(float delay);
     /// Closes it now. It is destroyed half a second later, once it has animated out.
     void HideMessage();
