@@ -42,10 +42,11 @@ AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minim
 
     const AdTypeFlags candidate = state.Restored();
     if (state.enabledAdsFlags == AdTypeFlags::None) {
-        return state.enabledAdsFlags = state.Limited(candidate);
+        state.enabledAdsFlags = state.Limited(candidate);
+    } else {
+        SetEnabledAds(candidate);
     }
-    SetEnabledAds(candidate);
-    return candidate;
+    return state.enabledAdsFlags;
 }
 
 AdTypeFlags AdsInterop::enabledAds() {

@@ -95,12 +95,13 @@ TEST_F(AdsInteropTest, OnlyWhetherAdvertsWereRemovedSurvivesARestart) {
           Case{Rewarded | AppOpen, None, 0, Rewarded}}) {
         PlayerPrefs::DeleteAll();
         Restart();
-        AdsInterop::InitAndGetAd(supported, each.minimum);
+        const AdTypeFlags initial = AdsInterop::InitAndGetAd(supported, each.minimum);
+        EXPECT_EQ(initial, AdsInterop::enabledAds());
         AdsInterop::SetEnabledAds(each.set);
         EXPECT_EQ(PlayerPrefs::GetInt("typesadsavailable", -1), each.stored);
 
         Restart();
-        AdsInterop::InitAndGetAd(supported, each.minimum);
+        EXPECT_EQ(AdsInterop::InitAndGetAd(supported, each.minimum), each.restored);
         EXPECT_EQ(AdsInterop::enabledAds(), each.restored);
     }
 }
