@@ -32,7 +32,6 @@ public:
 };
 
 /// Pauses the game, or resumes it.
-/// Sets the pause by hand: on, or with `pause` false, off.
 class PauseButton : public ButtonClickHandler {
 public:
     bool pause = false;

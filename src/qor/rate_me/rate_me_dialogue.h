@@ -71,7 +71,7 @@ private:
     Ref<Button> _btn;
 };
 
-/// Closes the rate-me dialogue without a rating.
+/// Asks to close the dialogue. After a good star, the module takes that for the rating.
 class CloseButton : public Component, public IPointerClickHandler {
 public:
     CLASS_FIELDS(CloseButton, Component);
