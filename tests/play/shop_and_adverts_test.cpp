@@ -118,6 +118,22 @@ TEST_F(ShopThreadTest, ALatePurchaseArrivesAfterItsWindowHasClosedOrInTheNextRun
     }
 }
 
+TEST_F(ShopThreadTest, AConsumableThatTheStoreTellsOfAgainAfterACrashIsGrantedOnce) {
+    Play(R"({"store": {"delay": 2}})");
+    Buy("EggPack");
+    // Paid for, and not yet settled: the store will tell of it at every start until it is.
+    const std::filesystem::path account = DataFolder() / "store.json";
+    const std::string unsettled = Engine::ReadFile(account);
+    ASSERT_TRUE(RunUntil([] { return Count("EggPrismaticGold") == 1; }, 4));
+
+    // The run ends after the game has saved the eggs, and before the store has settled.
+    Quit();
+    Engine::WriteFile(account, unsettled);
+    Play();
+    RunFor(3);
+    EXPECT_EQ(Count("EggPrismaticGold"), 1);
+}
+
 TEST_F(ShopThreadTest, TheAdvertBreakComesRoundAndSurvivesAdvertsThatFail) {
     ShortenBreaks();
     Play(R"({"adverts": {"interval": 0, "noFill": true}})");

@@ -1,11 +1,13 @@
 #include "game/facades/store_iap_provider.h"
 
 #include "engine/device/application.h"
+#include "engine/device/player_prefs.h"
 #include "qor/core/awake_static.h"
 #include "qor/core/json_text.h"
 #include "qor/core/next_frame_call.h"
 #include "qor/core/settings.h"
 #include "qor/purchases/attribution_provider.h"
+#include "qor/purchases/billing_manager_base.h"
 #include "qor/purchases/purchase_log.h"
 
 namespace Qor::IAP {
@@ -13,6 +15,12 @@ namespace {
 
 std::string NotFound(const std::string& sku) {
     return fmt::format("Product with Id[{}] is not found in the store.", sku);
+}
+
+/// Set once a consumable's transaction has been reported. It lives in the same file as what the
+/// purchase brings, since the store tells again of every transaction that it has not settled.
+std::string PaidKey(const std::string& transactionId) {
+    return "StoreIAPProvider:Paid:" + transactionId;
 }
 
 } // namespace
@@ -180,11 +188,17 @@ std::optional<StoreProduct> StoreIAPProvider::Find(const std::string& sku) const
 }
 
 void StoreIAPProvider::ReportPaid(const StoreProduct& product) {
-    if (product.type == StoreProductType::Consumable && !product.transactionId.empty()) {
-        const std::lock_guard guard(_lock);
-        if (!_reportedTransactions.insert(product.transactionId).second) return;
-    }
-    PurchaseSucceded(product.id);
+    if (product.type != StoreProductType::Consumable || product.transactionId.empty())
+        return PurchaseSucceded(product.id);
+
+    // On the main thread, so that the mark and the items owed reach the disk in the same save: a
+    // run that ends before the store settles must neither lose the purchase nor pay it twice.
+    NextFrameCall::Add([product] {
+        const std::string key = PaidKey(product.transactionId);
+        if (PlayerPrefs::HasKey(key)) return;
+        PlayerPrefs::SetInt(key, 1);
+        BillingManagerBase::PurchaseSucceded(product.id);
+    });
 }
 
 } // namespace Qor::IAP

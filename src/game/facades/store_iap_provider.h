@@ -1,8 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
-#include <set>
 
 #include "qor/purchases/iap_provider.h"
 
@@ -36,13 +34,12 @@ private:
     /// These two log why they answer no.
     bool CheckInitialized() const;
     std::optional<StoreProduct> Find(const std::string& sku) const;
-    /// A consumable is handed out at every success, so each of its transactions counts only once.
+    /// A consumable is handed out at every success, so each of its transactions counts only once,
+    /// in this run and in every later one.
     void ReportPaid(const StoreProduct& product);
 
     IStore& _store;
     std::atomic<bool> _initialized = false;
-    std::mutex _lock;
-    std::set<std::string> _reportedTransactions;
 };
 
 } // namespace Qor::IAP
