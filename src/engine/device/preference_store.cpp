@@ -27,6 +27,11 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::Open(const std::filesystem::path& folder) {
     _writer = {};
+    {
+        // What was committed before this lived in memory only, and must not overwrite the file.
+        const std::scoped_lock lock(_mutex);
+        _isUnwritten = false;
+    }
     PreferenceFile::Contents contents = _file.emplace(folder).Load();
     _values = std::move(contents.current);
     _backup = std::move(contents.backup);

@@ -211,6 +211,26 @@ TEST_F(PreferenceThreadTest, TheBackupsTextOutlastsLaterSaves) {
     EXPECT_EQ(PlayerPrefs::GetBackupString("coins"), std::nullopt);
 }
 
+class EarlyPreferenceThreadTest : public PreferenceThreadTest {
+protected:
+    /// A module that saves while it registers, before the file has been read.
+    void Register() override {
+        if (savesEarly) SaveCoins(99);
+    }
+
+    bool savesEarly = false;
+};
+
+TEST_F(EarlyPreferenceThreadTest, ASaveBeforeTheFileIsReadNeverReachesIt) {
+    SaveCoins(1);
+    savesEarly = true;
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+
+    Quit();
+    EXPECT_EQ(CoinsOnDisk(), 1);
+}
+
 TEST(PreferenceFileTest, AFileThatCannotBeSetAsideIsNeverOverwritten) {
     const TemporaryFolder folder;
     WriteFile(folder / "prefs.json", "damaged");
