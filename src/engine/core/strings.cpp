@@ -9,9 +9,6 @@ namespace {
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 int Utf8Length(char32_t character) {
     return 1 + (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
@@ -33,12 +30,6 @@ std::string_view Trim(std::string_view text) {
 std::string ToLower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Lower);
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), Upper);
     return result;
 }
 

@@ -15,7 +15,6 @@ inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// The pieces between separators, empty ones included. They point into `text`.

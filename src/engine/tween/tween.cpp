@@ -96,8 +96,4 @@ Sequence Sequence::Insert(float time, const Tween& tween) const {
     return *this;
 }
 
-Sequence Sequence::InsertCallback(float time, Action<> callback) const {
-    return _track ? Insert(time, Tweens::DelayedCall(*_track, 0, std::move(callback))) : *this;
-}
-
 } // namespace Engine

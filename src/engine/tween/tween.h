@@ -64,7 +64,6 @@ public:
     Sequence Join(const Tween& tween) const;
     /// At a time from the start of the sequence.
     Sequence Insert(float time, const Tween& tween) const;
-    Sequence InsertCallback(float time, Action<> callback) const;
 };
 
 } // namespace Engine

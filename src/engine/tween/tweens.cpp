@@ -66,11 +66,6 @@ Tween Move(Transform& transform, Vector3 position, float seconds) {
                           {transform, &Transform::SetPosition});
 }
 
-Tween LocalMove(Transform& transform, Vector3 position, float seconds) {
-    return Blend<Vector3>(transform, {transform, &Transform::LocalPosition}, position, seconds,
-                          {transform, &Transform::SetLocalPosition});
-}
-
 Tween LocalMoveY(Transform& transform, float y, float seconds) {
     const auto set = [&transform](float value) {
         transform.SetLocalPosition(

@@ -27,7 +27,6 @@ Tween To(const Object& owner, Delegate<Vector3()> get, Vector3 to, float seconds
          Action<Vector3> set);
 
 Tween Move(Transform& transform, Vector3 position, float seconds);
-Tween LocalMove(Transform& transform, Vector3 position, float seconds);
 Tween LocalMoveY(Transform& transform, float y, float seconds);
 Tween Scale(Transform& transform, Vector3 scale, float seconds);
 Tween Scale(Transform& transform, float scale, float seconds);
