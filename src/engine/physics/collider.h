@@ -34,6 +34,7 @@ private:
     Vector3 center;
 };
 
+/// A box of `size` about the centre, stretched with its object.
 class BoxCollider : public Collider {
 public:
     CLASS_FIELDS(BoxCollider, Collider, size);

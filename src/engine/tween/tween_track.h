@@ -60,6 +60,8 @@ private:
     bool _killed = false;
 };
 
+/// The track of a `Sequence`. The tracks put in it leave the frame loop and follow its time line
+/// instead, each from its own start; they end with it.
 class SequenceTrack final : public TweenTrack {
 public:
     explicit SequenceTrack(Handle owner);
