@@ -19,15 +19,17 @@ Coroutine Component::StartCoroutine(Routine routine) {
         Log::Error("A routine cannot start on the inactive object \"{}\".", Name());
         return {};
     }
+    const unsigned stopsBefore = _coroutineStops;
     const Coroutine started = Coroutine::Start(std::move(routine), *this);
-    // Its first step may itself have switched the object off.
-    if (!_gameObject->IsActiveInHierarchy()) started.Stop();
+    // Its first step may itself have stopped them all, or switched the object off, which does.
+    if (_coroutineStops != stopsBefore) started.Stop();
     std::erase_if(_coroutines, [](const Coroutine& each) { return !each; });
     if (started) _coroutines.push_back(started);
     return started;
 }
 
 void Component::StopAllCoroutines() {
+    ++_coroutineStops;
     for (const Coroutine& coroutine : _coroutines) coroutine.Stop();
     _coroutines.clear();
 }

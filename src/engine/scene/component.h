@@ -101,6 +101,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::vector<Coroutine> _coroutines;
+    unsigned _coroutineStops = 0; ///< Tells `StartCoroutine` of a stop that its first step made.
     std::array<int, 3> _updateSlots{unlisted, unlisted, unlisted};
     bool _enabled = true;
     bool _awake = false;

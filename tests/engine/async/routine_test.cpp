@@ -37,9 +37,14 @@ public:
         _trace += "never";
     }
 
-    Routine StopItself() {
-        co_yield NextFrame();
+    Routine StopItself(bool waitsFirst) {
+        if (waitsFirst) co_yield NextFrame();
         StopAllCoroutines();
+        co_yield Say("never", NextFrame());
+    }
+
+    Routine HideItself() {
+        GetGameObject().SetActive(false);
         co_yield Say("never", NextFrame());
     }
 
@@ -90,13 +95,15 @@ TEST_F(RoutineTest, AnErrorEndsTheRoutineAndThoseThatYieldedIt) {
 }
 
 TEST_F(RoutineTest, EndsWithItsHostOrItsOwnObject) {
-    Actor &host = NewActor(), &doomed = NewActor(), &hidden = NewActor();
+    Actor &host = NewActor(), &doomed = NewActor(), &hidden = NewActor(), &shy = NewActor();
     host.StartCoroutine(doomed.DestroyItself());
     doomed.StartCoroutine(host.Say("never", WaitForSeconds(0.1)));
     hidden.StartCoroutine(hidden.Say("never", NextFrame()));
     hidden.GetGameObject().SetActive(false);
     hidden.GetGameObject().SetActive(true);
-    hidden.StartCoroutine(hidden.StopItself());
+    hidden.StartCoroutine(hidden.StopItself(false));
+    hidden.StartCoroutine(hidden.StopItself(true));
+    shy.StartCoroutine(shy.HideItself());
     RunFor(1);
     EXPECT_EQ(trace, "doomed");
     EXPECT_EQ(Coroutine::Count(), 0);
