@@ -17,6 +17,7 @@ void SetUpDevice(const Options& options, const DataFolder& dataFolder, IShell& s
     device.platform = options.platform;
     device.language = options.language.value_or(device.language);
     device.dataFolder = dataFolder.Path();
+    // The folders before the last only override some of its files; the last is the shipped one.
     if (!options.assetFolders.empty()) device.assetFolder = options.assetFolders.back();
     device.shell = &shell;
 
