@@ -43,6 +43,7 @@ TEST(FuzzFindingsTest, NoneDoesHarmAnyMore) {
          R"({"components": {"ParticleSystem": {"burst": 2147483647, "maxParticles": 2147483647}}})"},
         {"templates",
          R"({"components": {"Camera": {}, "Environment": {"cloudCount": 2147483647}}})"},
+        {"start", R"({"PurchaseLedger:Owed:SKU_EGG_PACK": 2147483647})"},
     };
     for (const auto& [target, input] : findings)
         EXPECT_NO_THROW(MakeTarget(target)->Feed(input)) << input;

@@ -4,6 +4,7 @@
 #include "engine/device/player_prefs.h"
 #include "game/offers/purchase_ledger.h"
 #include "game/offers/shop_analytics.h"
+#include "game/toolbox/saturating.h"
 
 namespace Game::Scripts::Infrastructure::Service {
 namespace {
@@ -76,28 +77,31 @@ void OfferService::OnPurchaseSucceded(const ProductProperties& product) {
 bool OfferService::GrantOwed() {
     bool granted = false;
     for (const Products product : EnumValues<Products>()) {
-        while (PurchaseLedger::TakeOwed(product)) {
-            GrantItems(product);
+        if (const int owed = PurchaseLedger::TakeOwed(product); owed > 0) {
+            GrantItems(product, owed);
             granted = true;
         }
     }
     return granted;
 }
 
-void OfferService::GrantItems(Products product) {
+void OfferService::GrantItems(Products product, int purchases) {
+    const auto add = [&](const std::string& item, int each) {
+        _inventoryService.AddItem(item, SaturatingMultiply(each, purchases));
+    };
     switch (product) {
         case Products::SKU_NOADS:
             Log::Info("HandleNoAdsPurchase");
-            _inventoryService.AddItem("EggEpicGold", 2);
+            add("EggEpicGold", 2);
             break;
         case Products::SKU_AUTO_COLLECT:
             Log::Info("HandleAutoCollectPurchase");
-            _inventoryService.AddItem(coinId, 1000);
+            add(coinId, 1000);
             break;
         case Products::SKU_EGG_PACK:
             Log::Info("HandleEggPackPurchase");
-            _inventoryService.AddItem("EggLegendaryDiamond", 3);
-            _inventoryService.AddItem("EggPrismaticGold", 1);
+            add("EggLegendaryDiamond", 3);
+            add("EggPrismaticGold", 1);
             break;
         default: break;
     }

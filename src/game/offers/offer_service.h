@@ -34,7 +34,7 @@ private:
     void OnPurchaseSucceded(const ProductProperties& product);
     /// False when nothing was owed.
     bool GrantOwed();
-    void GrantItems(Products product);
+    void GrantItems(Products product, int purchases);
     void SaveToDisk();
 
     IPlayerProgressService& _progressService;

@@ -1,5 +1,7 @@
 #include "game/offers/purchase_ledger.h"
 
+#include <algorithm>
+
 #include "engine/device/player_prefs.h"
 #include "game/toolbox/saturating.h"
 
@@ -21,15 +23,13 @@ void Increase(const std::string& key) {
     PlayerPrefs::Save();
 }
 
-/// False when there was nothing to count down.
-bool Decrease(const std::string& key) {
+void Decrease(const std::string& key) {
     const int count = PlayerPrefs::GetInt(key);
     if (count > 1) {
         PlayerPrefs::SetInt(key, count - 1);
     } else {
         PlayerPrefs::DeleteKey(key);
     }
-    return count > 0;
 }
 
 bool WasStarted(const std::string& product) {
@@ -62,11 +62,16 @@ void PurchaseLedger::Listen() {
     BillingManagerBase::OnPurchaseSucceded() += &OnSucceeded;
 }
 
-bool PurchaseLedger::TakeOwed(Products product) {
+int PurchaseLedger::TakeOwed(Products product) {
     // Owned but still unanswered: the last run ended between saving the purchase and announcing it.
     const std::string name = EnumName(product);
     if (WasStarted(name) && BillingManager::IsProductPurchased(product)) Owe(name);
-    return Decrease(OwedKey(name));
+
+    // The count is taken whole, as a damaged file may hold any number.
+    const int owed = std::max(PlayerPrefs::GetInt(OwedKey(name)), 0);
+    PlayerPrefs::DeleteKey(OwedKey(name));
+    if (owed <= 1) return owed;
+    return BillingManager::GetProperty(product).type == ProductType::Consumable ? owed : 1;
 }
 
 } // namespace Game::Scripts::Infrastructure::Service

@@ -15,8 +15,9 @@ class PurchaseLedger {
 public:
     static void Listen();
 
-    /// True once for each purchase that is owed. The caller hands out the items and flushes.
-    static bool TakeOwed(Products product);
+    /// How many purchases of the product are owed, and now no longer: the caller hands out their
+    /// items and flushes. At most one for anything but a consumable.
+    static int TakeOwed(Products product);
 };
 
 } // namespace Game::Scripts::Infrastructure::Service

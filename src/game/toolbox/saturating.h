@@ -24,4 +24,12 @@ constexpr T SaturatingSubtract(T a, T b) {
     return a - b;
 }
 
+template <std::signed_integral T>
+constexpr T SaturatingMultiply(T a, T b) {
+    using Limits = std::numeric_limits<T>;
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? Limits::max() : Limits::min();
+}
+
 } // namespace Game::Scripts::Additional

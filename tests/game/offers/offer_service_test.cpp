@@ -85,6 +85,25 @@ TEST_F(OfferServiceTest, PurchasesDeliveredBeforeTheNextRunsServicesExistAreGran
     EXPECT_EQ(Coins(), 1300);
 }
 
+TEST_F(OfferServiceTest, OwedPurchasesAreGrantedAtOnceWhateverTheFileSays) {
+    constexpr int most = std::numeric_limits<int>::max();
+    // A consumable is owed as often as it was bought, anything else once at the most.
+    const struct {
+        int owed, prismaticEggs, epicEggs;
+    } cases[] = {{3, 3, 2}, {-4, 0, 0}, {most, most, 2}};
+    for (const auto& [owed, prismaticEggs, epicEggs] : cases) {
+        for (const char* egg : {"EggPrismaticGold", "EggEpicGold"})
+            Inventory().RemoveItem(egg, Held(egg));
+        PlayerPrefs::SetInt("PurchaseLedger:Owed:SKU_EGG_PACK", owed);
+        PlayerPrefs::SetInt("PurchaseLedger:Owed:SKU_NOADS", owed);
+        Reboot();
+
+        EXPECT_EQ(Held("EggPrismaticGold"), prismaticEggs) << owed;
+        EXPECT_EQ(Held("EggEpicGold"), epicEggs) << owed;
+        EXPECT_FALSE(PlayerPrefs::HasKey("PurchaseLedger:Owed:SKU_EGG_PACK")) << owed;
+    }
+}
+
 TEST_F(OfferServiceTest, ARestoredProductSetsItsFlagAndBringsNoItems) {
     Begin(autoCollect);
     BillingManager::OnPurchaseFailed().Invoke(autoCollect);
