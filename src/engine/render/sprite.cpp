@@ -21,6 +21,25 @@ struct Unpacked {
     std::vector<Entry> entries;
 };
 
+/// A file that turns out to be damaged gives a transparent picture.
+Texture Decode(const std::filesystem::path& file, Vector2 size) {
+    try {
+        Texture picture = Texture::Decode(ReadFile(file));
+        if (picture.Size() != size) throw std::runtime_error("the picture has changed its size");
+        return picture;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}: {}", file.string(), error.what());
+        return Texture(size.x, size.y);
+    }
+}
+
+/// Pixels that the renderer has uploaded are read again from the file if they are wanted again.
+std::shared_ptr<Texture> Decoded(const std::filesystem::path& file, Vector2 size) {
+    auto texture = std::make_shared<Texture>(Decode(file, size));
+    texture->SetRemake([file, size] { return Decode(file, size); });
+    return texture;
+}
+
 } // namespace
 
 std::unique_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
@@ -44,13 +63,14 @@ Sprite::Sprite(std::filesystem::path file, Vector2 size)
 
 const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
     if (_texture) return _texture;
-    Texture picture = DecodeFile();
-    if (const auto place = Static<SpriteAtlas>().Add(picture)) {
+    std::shared_ptr<Texture> picture = Decoded(_file, Size());
+    auto remake = [file = _file, size = Size()] { return Decode(file, size); };
+    if (const auto place = Static<SpriteAtlas>().Add(*picture, remake)) {
         _texture = place->page;
         _pixels = place->pixels;
     } else {
-        picture.filter = TextureFilter::Mipmapped;
-        _texture = std::make_shared<Texture>(std::move(picture));
+        picture->filter = TextureFilter::Mipmapped;
+        _texture = std::move(picture);
         Static<Unpacked>().entries.push_back({this});
     }
     return _texture;
@@ -64,7 +84,7 @@ Rect Sprite::Uv() const {
 
 const std::shared_ptr<const Texture>& Sprite::TilingTexture() const {
     if (!_tilingTexture) {
-        auto alone = std::make_shared<Texture>(_file.empty() ? *_texture : DecodeFile());
+        auto alone = _file.empty() ? std::make_shared<Texture>(*_texture) : Decoded(_file, Size());
         alone->filter = TextureFilter::Mipmapped;
         alone->repeats = true;
         _tilingTexture = std::move(alone);
@@ -80,18 +100,6 @@ void Sprite::ReleaseUnused() {
         if (idleFrames == idleFramesToRelease) sprite->_texture.reset();
     }
     std::erase_if(entries, [](const auto& each) { return !each.sprite || !each.sprite->_texture; });
-}
-
-/// A file that turns out to be damaged gives a transparent picture.
-Texture Sprite::DecodeFile() const {
-    try {
-        Texture picture = Texture::Decode(ReadFile(_file));
-        if (picture.Size() != Size()) throw std::runtime_error("the picture has changed its size");
-        return picture;
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}: {}", _file.string(), error.what());
-        return Texture(Size().x, Size().y);
-    }
 }
 
 void Sprite::ReadLayout(const std::filesystem::path& file) {

@@ -47,7 +47,6 @@ private:
 
     Sprite(std::filesystem::path file, Vector2 size);
 
-    Texture DecodeFile() const;
     void ReadLayout(const std::filesystem::path& file);
 
     std::filesystem::path _file;

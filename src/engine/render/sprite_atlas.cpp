@@ -32,15 +32,18 @@ void PasteWithMargin(Texture& page, const Texture& picture, int left, int bottom
 
 } // namespace
 
-std::optional<SpriteAtlas::Place> SpriteAtlas::Add(const Texture& picture) {
+std::optional<SpriteAtlas::Place> SpriteAtlas::Add(const Texture& picture, Texture::Remake remake) {
     if (std::max(picture.Width(), picture.Height()) > largestPacked) return std::nullopt;
     if (picture.Format() != TextureFormat::Rgba32) return std::nullopt;
 
     Shelf& shelf = ShelfFor(Padded(picture.Width()), Padded(picture.Height()));
     const int x = shelf.usedWidth;
     shelf.usedWidth += Padded(picture.Width());
-    PasteWithMargin(*shelf.page, picture, x, shelf.y);
-    return Place{shelf.page,
+    // Pasting first remakes a released page from the pictures that were on it before.
+    const Page& page = _pages[shelf.page];
+    PasteWithMargin(*page.texture, picture, x, shelf.y);
+    page.pictures->push_back({std::move(remake), x, shelf.y});
+    return Place{page.texture,
                  {float(x + margin), float(shelf.y + margin), picture.Size().x, picture.Size().y}};
 }
 
@@ -55,9 +58,21 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
     if (top + height <= pageSize) {
         return _shelves.emplace_back(Shelf{_shelves.back().page, top, height});
     }
-    auto page = std::make_shared<Texture>(pageSize, pageSize);
-    page->filter = TextureFilter::Mipmapped;
-    return _shelves.emplace_back(Shelf{std::move(page), 0, height});
+    AddPage();
+    return _shelves.emplace_back(Shelf{_pages.size() - 1, 0, height});
+}
+
+void SpriteAtlas::AddPage() {
+    auto pictures = std::make_shared<std::vector<Placed>>();
+    auto texture = std::make_shared<Texture>(pageSize, pageSize);
+    texture->filter = TextureFilter::Mipmapped;
+    texture->SetRemake([pictures] {
+        Texture page(pageSize, pageSize);
+        for (const auto& [picture, left, bottom] : *pictures)
+            PasteWithMargin(page, picture(), left, bottom);
+        return page;
+    });
+    _pages.push_back({std::move(texture), std::move(pictures)});
 }
 
 } // namespace Engine

@@ -87,12 +87,25 @@ std::string Texture::EncodeToJpg(int quality) const {
 
 std::span<std::uint8_t> Texture::EditPixels() {
     ++_revision;
+    return Held();
+}
+
+void Texture::ReleasePixels() const {
+    if (_remake) std::vector<std::uint8_t>().swap(_pixels);
+}
+
+std::vector<std::uint8_t>& Texture::Held() const {
+    if (!_pixels.empty()) return _pixels;
+    Texture again = _remake();
+    if (again.Size() != Size() || again._format != _format)
+        throw std::logic_error("a texture was made again in another shape");
+    _pixels = std::move(again.Held());
     return _pixels;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
     const std::uint8_t* pixel =
-        &_pixels[Offset(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1))];
+        &Held()[Offset(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1))];
     if (_format == TextureFormat::Alpha8) return {.a = pixel[0]};
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }

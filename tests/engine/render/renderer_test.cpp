@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
@@ -193,6 +194,44 @@ TEST_F(RendererTest, ADistanceFieldEndsSharplyAtItsEdge) {
     const Texture picture = Picture();
     EXPECT_THAT(picture.GetPixel(58, 50), Shows(black));
     EXPECT_THAT(picture.GetPixel(61, 50), Shows(red));
+}
+
+TEST_F(RendererTest, PicturesLetGoOfTheirPixelsOnceUploadedAndComeBackTheSame) {
+    auto write = [&](const std::string& name, int width, int height, Color32 color) {
+        Texture picture(width, height);
+        for (int i = 0; i < width * height; ++i) picture.SetPixel(i % width, i / width, color);
+        WriteAsset(name + ".png", picture.EncodeToPng());
+        return Resources::Load<Sprite>(name);
+    };
+    // The small ones share a page of the atlas; the large one has a texture to itself.
+    std::vector<Ref<Sprite>> shown{write("Small", 20, 20, red), write("Large", 300, 200, green)};
+    DrawList list;
+    Rendering::OnDraw() += [&](DrawQueue& queue) {
+        list.Clear();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            list.SetTexture(shown[i]->GetTexture());
+            list.AddRect({i * 100.0f, 0, 50, 50}, shown[i]->Uv(), white);
+        }
+        queue.AddOverlay(list);
+    };
+    auto expectShown = [&](std::initializer_list<Color32> colors) {
+        const Texture picture = Picture();
+        for (int i = 0; const Color32 color : colors)
+            EXPECT_THAT(picture.GetPixel(i++ * 100 + 25, 25), Shows(color));
+    };
+    expectShown({red, green});
+    for (const Ref<Sprite>& sprite : shown) EXPECT_FALSE(sprite->GetTexture()->HoldsPixels());
+
+    // Another picture on the same page paints it again, round what was there.
+    shown.push_back(write("Other", 30, 10, blue));
+    EXPECT_EQ(shown[2]->GetTexture(), shown[0]->GetTexture());
+    expectShown({red, green, blue});
+    const Vector2 small = shown[0]->Uv().Center() * shown[0]->GetTexture()->Size();
+    EXPECT_EQ(shown[0]->GetTexture()->GetPixel(small.x, small.y), red);
+
+    // A renderer that has never seen them makes them from the files again.
+    renderer.reset();
+    expectShown({red, green, blue});
 }
 
 TEST_F(RendererTest, WorldListsGoBackToFrontAndHideBehindSolidsOnlyWhenAsked) {

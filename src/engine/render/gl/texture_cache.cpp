@@ -57,6 +57,8 @@ void TextureCache::Bind(const std::shared_ptr<const Texture>& texture) {
     if (upload.revision == texture->Revision()) return;
     UploadToBound(*texture);
     upload.revision = texture->Revision();
+    // The driver keeps a copy of its own, so one that can be made again need not stay here too.
+    texture->ReleasePixels();
 }
 
 } // namespace Engine::Gl

@@ -8,7 +8,8 @@
 
 namespace Engine::Gl {
 
-/// Keeps textures on the graphics card, with their colours multiplied by their alpha.
+/// Keeps textures on the graphics card, with their colours multiplied by their alpha. Once one is
+/// uploaded, main memory keeps its pixels only if they cannot be made again.
 class TextureCache {
 public:
     /// Uploads the texture first if it is new or has changed.
