@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <malloc.h>
 
 #include "engine/async/coroutine.h"
@@ -94,9 +96,17 @@ void PlayMinute(GardenRun& run, int minute) {
     Get<IWindowService>().HideWindow(window);
 }
 
+/// Hands back what earlier measurements in this process freed, and starts the peak afresh, so that
+/// the peak is the soak's own.
+void ForgetEarlierPeaks() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 } // namespace
 
 void MeasureSoak(Report& report) {
+    ForgetEarlierPeaks();
     int errors = 0;
     GardenRun run;
     Log::OnMessage() += [&](const LogMessage& message) { errors += message.IsError(); };
@@ -124,6 +134,11 @@ void MeasureSoak(Report& report) {
     compare("subscriptions", &Levels::subscriptions, 3);
     compare("heap in use", &Levels::heap, 1, "MB");
     compare("resident memory", &Levels::resident, 2, "MB");
+
+    const double peak = ProcessMegabytes("VmHWM"), reference = ReferencePeakMemory();
+    Report::Figure("peak memory over the four hours", peak, "MB");
+    Report::Figure("reference: peak memory", reference, "MB");
+    report.AtMost("game / reference", peak / reference, 1.6);
 }
 
 } // namespace Bench

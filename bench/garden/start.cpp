@@ -25,6 +25,13 @@ struct ProcessFigures {
 
 } // namespace
 
+double ReferencePeakMemory() {
+    ProcessFigures reference;
+    for (int round = 0; round < rounds; ++round)
+        reference.Measure({Testing::BuiltProgram("reference-only")});
+    return reference.peakMemory.Median();
+}
+
 void RunMeasuredProcess() {
     GardenRun run;
     run.Step(true);

@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/render/frame_contents.h"
 #include "engine/render/model/model_reader.h"
 #include "engine/scene/resources.h"
@@ -12,6 +14,14 @@ constexpr float boundsMargin = 0.02f;
 /// With a smaller radius on the screen, a model's vertices are close enough to carry its
 /// highlights.
 constexpr float leastPixelsForHighlights = 70;
+/// A level that the view has left for this long is built again rather than kept: the meshes of
+/// every distance at once would hold tens of megabytes, in main memory and in the driver's.
+constexpr double secondsToRelease = 20;
+
+/// The models that have levels built.
+struct BuiltModels {
+    std::vector<Ref<const Model>> models;
+};
 
 Json ReadIncludedModel(const std::string& path) {
     const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
@@ -42,8 +52,30 @@ std::size_t Model::LevelWithin(float tolerance) {
 }
 
 const ModelMeshes& Model::Level(std::size_t level) const {
-    if (!_levels[level]) _levels[level] = BuildMeshes(_root, tolerances[level]);
+    _lastUsed[level] = Time::UnscaledNow();
+    if (!_levels[level]) {
+        _levels[level] = BuildMeshes(_root, tolerances[level]);
+        if (!std::exchange(_isListed, true)) Static<BuiltModels>().models.push_back({this});
+    }
     return *_levels[level];
+}
+
+void Model::ReleaseUnused() {
+    std::vector<Ref<const Model>>& models = Static<BuiltModels>().models;
+    const double since = Time::UnscaledNow() - secondsToRelease;
+    for (const Ref<const Model>& model : models) {
+        if (model) model->ReleaseLevelsUnusedSince(since);
+    }
+    std::erase_if(models, [](const Ref<const Model>& model) { return !model; });
+}
+
+void Model::ReleaseLevelsUnusedSince(double seconds) const {
+    const auto coarsest = std::find_if(_levels.rbegin(), _levels.rend(),
+                                       [](const auto& level) { return level.has_value(); });
+    const auto kept = coarsest.base() - 1 - _levels.begin();
+    for (std::ptrdiff_t level = 0; level < kept; ++level) {
+        if (_lastUsed[level] < seconds) _levels[level].reset();
+    }
 }
 
 const ModelMeshes& Model::AffordableLevel(std::size_t wanted, FrameContents& frame) const {

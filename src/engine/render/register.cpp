@@ -5,6 +5,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/register_component.h"
@@ -15,6 +16,7 @@ void RegisterRendering() {
     RegisterComponents<Camera, Environment, LineRenderer, MeshRenderer, ParticleSystem,
                        TrailRenderer>();
     Runtime::On(Phase::Destruction) += &Sprite::ReleaseUnused;
+    Runtime::On(Phase::Destruction) += &Model::ReleaseUnused;
 }
 
 } // namespace Engine

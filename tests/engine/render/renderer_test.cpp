@@ -3,6 +3,7 @@
 #include "engine/core/type_name.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_contents.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_renderer.h"
@@ -179,6 +180,30 @@ TEST_F(RendererTest, AfterAJumpOfTheCameraDetailCatchesUpAModelAFrameAndNothingI
         EXPECT_GT(now, std::exchange(before, now));
     }
     EXPECT_EQ(triangles(), before);
+}
+
+TEST_F(RendererTest, DetailThatTheViewHasLeftIsDroppedAndBuiltTheSameWhenItComesBack) {
+    AddBall({}, red);
+    const auto drawnMesh = [] {
+        FrameContents frame;
+        Rendering::Collect(frame, Screen::Size());
+        return std::weak_ptr<const Mesh>(*frame.meshes.at(0).mesh);
+    };
+    const Texture near = Picture();
+    const std::weak_ptr<const Mesh> detailed = drawnMesh();
+    camera->GetTransform().SetPosition({0, 0, -200});
+    Picture();
+    const std::weak_ptr<const Mesh> coarse = drawnMesh();
+    ASSERT_NE(coarse.lock(), detailed.lock());
+
+    RunFor(10);
+    EXPECT_FALSE(detailed.expired());
+    RunFor(15);
+    EXPECT_TRUE(detailed.expired());
+    EXPECT_FALSE(coarse.expired()) << "A model keeps its coarsest level.";
+
+    camera->GetTransform().SetPosition({0, 0, -10});
+    EXPECT_TRUE(std::ranges::equal(Picture().Pixels(), near.Pixels()));
 }
 
 TEST_F(RendererTest, ADistanceFieldEndsSharplyAtItsEdge) {
