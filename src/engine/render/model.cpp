@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include <malloc.h>
+
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/render/frame_contents.h"
@@ -63,19 +65,30 @@ const ModelMeshes& Model::Level(std::size_t level) const {
 void Model::ReleaseUnused() {
     std::vector<Ref<const Model>>& models = Static<BuiltModels>().models;
     const double since = Time::UnscaledNow() - secondsToRelease;
+    bool released = false;
     for (const Ref<const Model>& model : models) {
-        if (model) model->ReleaseLevelsUnusedSince(since);
+        if (model) released |= model->ReleaseLevelsUnusedSince(since);
     }
     std::erase_if(models, [](const Ref<const Model>& model) { return !model; });
+#ifdef __GLIBC__
+    // The renderer keeps freed memory for the driver's frames (see renderer.cpp), and building
+    // levels leaves holes among it that those frames do not fill. Handing the holes back when
+    // levels go costs a few page faults in the next frame, that rarely.
+    if (released) malloc_trim(0);
+#endif
 }
 
-void Model::ReleaseLevelsUnusedSince(double seconds) const {
+bool Model::ReleaseLevelsUnusedSince(double seconds) const {
     const auto coarsest = std::find_if(_levels.rbegin(), _levels.rend(),
                                        [](const auto& level) { return level.has_value(); });
     const auto kept = coarsest.base() - 1 - _levels.begin();
+    bool released = false;
     for (std::ptrdiff_t level = 0; level < kept; ++level) {
-        if (_lastUsed[level] < seconds) _levels[level].reset();
+        if (!_levels[level] || _lastUsed[level] >= seconds) continue;
+        _levels[level].reset();
+        released = true;
     }
+    return released;
 }
 
 const ModelMeshes& Model::AffordableLevel(std::size_t wanted, FrameContents& frame) const {

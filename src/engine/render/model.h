@@ -35,7 +35,8 @@ private:
     const ModelMeshes& Level(std::size_t level) const;
     /// The wanted level, or the nearest that exists when the frame has no time left to build it.
     const ModelMeshes& AffordableLevel(std::size_t wanted, FrameContents& frame) const;
-    void ReleaseLevelsUnusedSince(double seconds) const;
+    /// Whether it released any.
+    bool ReleaseLevelsUnusedSince(double seconds) const;
 
     /// Twice the tolerance takes about half the triangles. The steps are closer among the coarse
     /// levels, which take little memory and serve most of what is in view.

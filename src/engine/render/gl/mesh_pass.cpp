@@ -1,5 +1,6 @@
 #include "engine/render/gl/mesh_pass.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl/shaders.h"
@@ -52,6 +53,18 @@ void SetUniforms(const Program& program, const View& view, const Lighting& light
     glUniform4f(program.Uniform("haze"), haze.r, haze.g, haze.b, haze.a);
 }
 
+/// Most meshes have few enough vertices for indices of half the size, which the driver keeps for
+/// as long as the mesh lives.
+GLenum FillIndices(const Buffer& buffer, const std::vector<std::uint32_t>& indices) {
+    if (!std::ranges::all_of(indices, [](std::uint32_t index) { return index <= 0xFFFF; })) {
+        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, buffer, indices, GL_STATIC_DRAW);
+        return GL_UNSIGNED_INT;
+    }
+    const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+    Fill<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, buffer, narrow, GL_STATIC_DRAW);
+    return GL_UNSIGNED_SHORT;
+}
+
 } // namespace
 
 MeshPass::MeshPass(TextureCache& textures)
@@ -81,9 +94,8 @@ int MeshPass::Draw(const FrameContents& frame) {
                         look.textureTiling.y, look.textureOffset.x, look.textureOffset.y);
         }
         glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
-        BindMesh(*draw->mesh, first);
-        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
-                                count);
+        const GLenum indexType = BindMesh(*draw->mesh, first);
+        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), indexType, nullptr, count);
 
         unsent += count * key.mesh->TriangleCount();
         if (_isSoftware && unsent >= trianglesPerFlush) {
@@ -154,12 +166,12 @@ const Program& MeshPass::UseProgram(int index, const FrameContents& frame) {
     return *program;
 }
 
-void MeshPass::BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
+GLenum MeshPass::BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
     Upload& upload = _meshes[mesh];
     glBindVertexArray(upload.layout);
-    if (!std::exchange(upload.isFilled, true)) {
+    if (!upload.indexType) {
         Fill<MeshVertex>(GL_ARRAY_BUFFER, upload.vertices, mesh->vertices, GL_STATIC_DRAW);
-        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, upload.indices, mesh->indices, GL_STATIC_DRAW);
+        upload.indexType = FillIndices(upload.indices, mesh->indices);
         constexpr std::size_t stride = sizeof(MeshVertex);
         SetAttribute(0, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
         SetAttribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
@@ -179,6 +191,7 @@ void MeshPass::BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t fir
     SetAttribute(7, 4, GL_FLOAT, stride, start + offsetof(Instance, hueUnlitHazy));
     SetAttribute(8, 4, GL_UNSIGNED_BYTE, stride, start + offsetof(Instance, tint));
     SetAttribute(9, 4, GL_UNSIGNED_BYTE, stride, start + offsetof(Instance, glaze));
+    return upload.indexType;
 }
 
 } // namespace Engine::Gl

@@ -21,7 +21,7 @@ private:
     struct Upload {
         VertexArray layout;
         Buffer vertices, indices;
-        bool isFilled = false;
+        GLenum indexType = 0; ///< None before the buffers are filled.
     };
     struct Instance {
         glm::mat3x4 toWorld; ///< Transposed.
@@ -52,7 +52,8 @@ private:
     void PlanCalls();
     void UploadInstances();
     const Program& UseProgram(int index, const FrameContents& frame);
-    void BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance);
+    /// Gives the type of the mesh's indices on the card.
+    GLenum BindMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance);
 
     TextureCache& _textures;
     bool _isSoftware;
