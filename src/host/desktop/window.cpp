@@ -64,7 +64,6 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, int width, int height)
     : _window(CreateWindow(title, width, height), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
-    if (!_window) Fail("The window cannot be opened");
     if (!_context) Fail("There is no OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
 }
