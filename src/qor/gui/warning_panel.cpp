@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "qor/core/catched_exception.h"
 #include "qor/core/delayed_call_handler.h"
 #include "qor/core/do_smooth_instruction.h"
 #include "qor/gui/canvas_constructor.h"
@@ -105,9 +106,11 @@ WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {
 }
 
 WarningPanel& WarningPanel::SetProgress(float percent) {
-    if (!Reveal(_process_indicator)) return *this;
-    StopEndlessProgress();
-    _process_indicator->SetFillAmount(percent);
+    Utils::Try("Warning Panel progress", [&] {
+        StopEndlessProgress();
+        Reveal(_process_indicator);
+        _process_indicator->SetFillAmount(percent);
+    });
     return *this;
 }
 

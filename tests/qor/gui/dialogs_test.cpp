@@ -131,6 +131,7 @@ TEST_F(DialogTest, WithoutTemplatesEveryCallIsHarmless) {
         WarningPanel::ShowPleaseWait().SetTitle("T").OnAccept(&Fail).SetProgress(1).HideMessage(0);
     bool value = true;
     EXPECT_FALSE(standBy->TryGetToggleValue(value));
+    ExpectError("Warning Panel progress");
 
     RunFor(1.5);
     EXPECT_FALSE(standBy);
