@@ -42,11 +42,10 @@ AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minim
 
     const AdTypeFlags candidate = state.Restored();
     if (state.enabledAdsFlags == AdTypeFlags::None) {
-        state.enabledAdsFlags = state.Limited(candidate);
-    } else {
-        SetEnabledAds(candidate);
+        return state.enabledAdsFlags = state.Limited(candidate);
     }
-    return state.enabledAdsFlags;
+    SetEnabledAds(candidate);
+    return candidate;
 }
 
 AdTypeFlags AdsInterop::enabledAds() {

@@ -15,8 +15,8 @@ public:
     /// An older key, which must not be given a new meaning.
     static constexpr std::string_view deprecatedAdStateInPrefs = "AdmobDisabled";
 
-    /// Takes the kinds that can be shown and those that outlast a purchase, restores the enabled
-    /// kinds from the preferences, and answers them.
+    /// Takes the kinds that can be shown and those that outlast a purchase, and restores the
+    /// enabled kinds from the preferences.
     static AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds);
 
     static AdTypeFlags enabledAds();

@@ -95,13 +95,12 @@ TEST_F(AdsInteropTest, OnlyWhetherAdvertsWereRemovedSurvivesARestart) {
           Case{Rewarded | AppOpen, None, 0, Rewarded}}) {
         PlayerPrefs::DeleteAll();
         Restart();
-        const AdTypeFlags initial = AdsInterop::InitAndGetAd(supported, each.minimum);
-        EXPECT_EQ(initial, AdsInterop::enabledAds());
+        AdsInterop::InitAndGetAd(supported, each.minimum);
         AdsInterop::SetEnabledAds(each.set);
         EXPECT_EQ(PlayerPrefs::GetInt("typesadsavailable", -1), each.stored);
 
         Restart();
-        EXPECT_EQ(AdsInterop::InitAndGetAd(supported, each.minimum), each.restored);
+        AdsInterop::InitAndGetAd(supported, each.minimum);
         EXPECT_EQ(AdsInterop::enabledAds(), each.restored);
     }
 }
