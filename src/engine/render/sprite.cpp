@@ -33,10 +33,15 @@ Texture Decode(const std::filesystem::path& file, Vector2 size) {
     }
 }
 
+/// Reads the picture from its file again at each call.
+Texture::Remake Decoder(const std::filesystem::path& file, Vector2 size) {
+    return [file, size] { return Decode(file, size); };
+}
+
 /// Pixels that the renderer has uploaded are read again from the file if they are wanted again.
-std::shared_ptr<Texture> Decoded(const std::filesystem::path& file, Vector2 size) {
-    auto texture = std::make_shared<Texture>(Decode(file, size));
-    texture->SetRemake([file, size] { return Decode(file, size); });
+std::shared_ptr<Texture> Releasable(Texture picture, Texture::Remake remake) {
+    auto texture = std::make_shared<Texture>(std::move(picture));
+    texture->SetRemake(std::move(remake));
     return texture;
 }
 
@@ -63,14 +68,14 @@ Sprite::Sprite(std::filesystem::path file, Vector2 size)
 
 const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
     if (_texture) return _texture;
-    std::shared_ptr<Texture> picture = Decoded(_file, Size());
-    auto remake = [file = _file, size = Size()] { return Decode(file, size); };
-    if (const auto place = Static<SpriteAtlas>().Add(*picture, remake)) {
+    Texture::Remake remake = Decoder(_file, Size());
+    Texture picture = remake();
+    if (const auto place = Static<SpriteAtlas>().Add(picture, remake)) {
         _texture = place->page;
         _pixels = place->pixels;
     } else {
-        picture->filter = TextureFilter::Mipmapped;
-        _texture = std::move(picture);
+        picture.filter = TextureFilter::Mipmapped;
+        _texture = Releasable(std::move(picture), std::move(remake));
         Static<Unpacked>().entries.push_back({this});
     }
     return _texture;
@@ -84,7 +89,9 @@ Rect Sprite::Uv() const {
 
 const std::shared_ptr<const Texture>& Sprite::TilingTexture() const {
     if (!_tilingTexture) {
-        auto alone = _file.empty() ? std::make_shared<Texture>(*_texture) : Decoded(_file, Size());
+        const Texture::Remake remake = Decoder(_file, Size());
+        auto alone =
+            _file.empty() ? std::make_shared<Texture>(*_texture) : Releasable(remake(), remake);
         alone->filter = TextureFilter::Mipmapped;
         alone->repeats = true;
         _tilingTexture = std::move(alone);
