@@ -12,6 +12,12 @@ void PausePanel::ShowPannel(bool param, bool use_tween) {
     KeepScreenAwake(param);
 }
 
+void PausePanel::Start() {
+    // Enabled during a pause, it has opened already; closing it would leave a paused game
+    // with nothing to tap.
+    if (!isVisible()) DialoguePanel::Start();
+}
+
 void PausePanel::OnEnable() {
     DialoguePanel::OnEnable();
     OnPause(PauseManager::IsPaused());

@@ -19,6 +19,7 @@ public:
     void ShowPannel(bool param, bool use_tween) override;
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;

@@ -101,6 +101,16 @@ TEST_F(PanelsTest, ThePausePanelFollowsThePauseAndKeepsTheScreenAwake) {
     }
 }
 
+TEST_F(PanelsTest, APausePanelEnabledDuringThePauseStaysOpen) {
+    PauseManager::SetPause(true);
+    Spawn(R"({"components": {"PausePanel": {"pannel": "@LateBody", "blocker": "@LateBlocker"}},
+              "children": [{"name": "LateBlocker"},
+                           {"name": "LateBody", "components": {"RectTransform": {}}}]})");
+    RunFor(0.3);
+    EXPECT_TRUE(FindObject("LateBody"));
+    EXPECT_EQ(FindObject("LateBody")->GetTransform().LocalScale(), Vector3(1));
+}
+
 TEST_F(PanelsTest, ThePausePanelIgnoresAdvertsAndCanOutlastTheBackground) {
     AdsInterop::SetFullscreenAdVisible(true);
     PauseManager::SetPause(true);
