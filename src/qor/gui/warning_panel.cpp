@@ -30,6 +30,7 @@ WarningPanel& WarningPanel::Show(bool layer_above_fade, bool isOrderedView) {
         return *agent();
     }
     WarningPanel& dialog = *agent();
+    if (!layer_above_fade) dialog.PlaceBelowFade();
     CanvasConstructor::CreateEventSystemIfNotExist(); // The canvas may have outlived its own.
     dialog.Trigger("Show");
     if (isOrderedView && !layer_above_fade) OrderedViewsManager::AddView(dialog);
@@ -157,6 +158,21 @@ Action<> WarningPanel::CloseAction() {
 void WarningPanel::AddHandler(Event<>& event, Action<> handler, bool closes) {
     event += std::move(handler);
     if (closes && !event.Contains(CloseAction())) event += CloseAction();
+}
+
+void WarningPanel::PlaceBelowFade() {
+    _belowFade = true;
+    // The dialogs below the fade lie at the bottom of the canvas, the newest highest.
+    Transform& transform = GetTransform();
+    if (!transform.Parent()) return;
+    int index = 0;
+    for (const Transform* sibling : transform.Parent()->Children()) {
+        if (sibling == &transform) continue;
+        const Ref<WarningPanel> other = sibling->GetGameObject().GetComponent<WarningPanel>();
+        if (!other || !other->_belowFade) break;
+        ++index;
+    }
+    transform.SetSiblingIndex(index);
 }
 
 void WarningPanel::Trigger(std::string_view name) {

@@ -80,6 +80,7 @@ private:
 
     Action<> CloseAction();
     void AddHandler(Event<>& event, Action<> handler, bool closes);
+    void PlaceBelowFade();
     void Trigger(std::string_view name);
     void Remove();
     void OnAcceptUpdate();
@@ -101,6 +102,7 @@ private:
 
     Event<> _click_on_fade;
     bool _standBy = false;
+    bool _belowFade = false;
     bool _endless_process_enabled = false;
     std::optional<float> _close_delay;
     bool _disposed = false;

@@ -61,6 +61,19 @@ TEST_F(DialogTest, OnlyTheLatestIsCurrentAndEachLiesOnItsSideOfTheFade) {
     EXPECT_FALSE(above);
 }
 
+TEST_F(DialogTest, TheNewestDialogBelowTheFadeLiesOnTopAndTakesTheTaps) {
+    ServiceFade::SetAlpha(0);
+    const Ref<WarningPanel> older = &WarningPanel::Show("Older").OnAccept(Note("older"));
+    const Ref<WarningPanel> newer = &WarningPanel::Show("Newer").OnAccept(Note("newer"));
+    EXPECT_LT(older->GetTransform().SiblingIndex(), newer->GetTransform().SiblingIndex());
+    EXPECT_LT(newer->GetTransform().SiblingIndex(),
+              ServiceFade::Instance()->GetTransform().SiblingIndex());
+
+    RunFor(0.5);
+    Tap(CenterOf("Accept"));
+    EXPECT_EQ(calls, Calls{"newer"});
+}
+
 TEST_F(DialogTest, AWaitingDialogGivesWayAndSpinsOnWhenItReturns) {
     Languages::SetLanguage(Language::Russian);
     const Ref<WarningPanel> waiting = WarningPanel::ShowPleaseWait(false, true);
