@@ -101,5 +101,17 @@ TEST_F(HudTest, TheRespawnOverlayCountsDownAndGoes) {
     EXPECT_TRUE(CanPress("Slot1"));
 }
 
+TEST_F(HudTest, ADeathSoonAfterAnotherKeepsItsRespawnOverlayToItsOwnEnd) {
+    Character& gardener = *FindObjectOfType<Character>();
+    gardener.Death();
+    RunFor(2);
+    gardener.Death();
+    RunFor(2.2);
+    EXPECT_TRUE(IsInView("Overlay_Die"));
+    EXPECT_EQ(TextOf("Strip/Counter"), "Respawn in: 1");
+    RunFor(1.5);
+    EXPECT_FALSE(IsInView("Overlay_Die"));
+}
+
 } // namespace
 } // namespace Game::Scripts

@@ -21,9 +21,11 @@ void CharacterService::Register(Character& character, Vector3 spawnPos, Quaterni
 }
 
 Task<> CharacterService::RunDeathSequence() {
+    const int death = ++_deaths;
     co_await _windowService.CreateWindow(UIId::Overlay_Die);
     co_await WaitForSeconds(respawnSeconds);
-    if (!_character) co_return;
+    // A later death has its own wait, and its overlay must stay for all of it.
+    if (death != _deaths || !_character) co_return;
     _character->Respawn(_lastSpawnPos, _lastSpawnRot);
     _windowService.HideWindow(UIId::Overlay_Die);
 }

@@ -31,6 +31,7 @@ private:
     Ref<Character> _character;
     Vector3 _lastSpawnPos;
     Quaternion _lastSpawnRot;
+    int _deaths = 0; ///< So that only the latest death brings the character back.
 };
 
 } // namespace Game::Scripts::Characters

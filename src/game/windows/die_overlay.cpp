@@ -12,9 +12,10 @@ void DieOverlay::Show() {
 
     const auto setWidth = [this](float width) { content->SetSize(Horizontal, width); };
     const auto hideLater = [this] {
-        Tweens::DelayedCall(*this, hideDelay, {this, &DieOverlay::Hide}).SetUnscaled();
+        _hideLater = Tweens::DelayedCall(*this, hideDelay, {this, &DieOverlay::Hide}).SetUnscaled();
     };
     TweenExtensions::KillIfValid(_tween);
+    TweenExtensions::KillIfValid(_hideLater);
     setWidth(0);
     _tween = Tweens::To(*this, 0, targetWidth, duration, setWidth)
                  .SetEase(Ease::OutBack)

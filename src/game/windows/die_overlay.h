@@ -23,6 +23,7 @@ private:
     float hideDelay = 3;   ///< Unscaled seconds from then on.
 
     Tween _tween;
+    Tween _hideLater; ///< Only the latest showing's, so that it does not cut a later one short.
 };
 
 } // namespace Game::Scripts::UI::Overlay

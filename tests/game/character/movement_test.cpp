@@ -171,6 +171,21 @@ TEST_F(MovementTest, AfterThreeSecondsOfGameTimeTheDeadAreBackAtTheSpawnPoint) {
     EXPECT_FALSE(IsShown(UIId::Overlay_Die));
 }
 
+TEST_F(MovementTest, OfTwoDeathsCloseTogetherOnlyTheLaterBringsTheGardenerBack) {
+    const Vector3 spawn = Position();
+    character->Death();
+    RunFor(2);
+    StandAt({100, 0, 0});
+    character->Death();
+    RunFor(1);
+    EXPECT_GT(Position().x, 50);
+    EXPECT_TRUE(IsShown(UIId::Overlay_Die));
+
+    RunFor(2.2);
+    EXPECT_TRUE(IsNear(Position(), spawn, 0.1f));
+    EXPECT_FALSE(IsShown(UIId::Overlay_Die));
+}
+
 TEST_F(MovementTest, WaitersGetTheNextCharacterAndTheOldOneLeavesNothingBehind) {
     auto& characters = Get<ICharacterService>();
     EXPECT_TRUE(characters.WaitForCharacter().IsDone());
