@@ -4,6 +4,7 @@
 #include "game/economy/collected_service.h"
 #include "game/economy/conveyor_service.h"
 #include "game/progress/setting_service.h"
+#include "game/sounds/sounds_controller.h"
 #include "game/windows/inventory_panel_item.h"
 #include "play/ui_test.h"
 #include "support/project_folder.h"
@@ -112,6 +113,16 @@ TEST_F(WindowsTest, TheInventoryMovesPetsOnAndOffTheHotbar) {
     Push("Slot2");
     EXPECT_THAT(Marks(), ElementsAre(false, false, false));
     EXPECT_THAT(Hotbar(), ElementsAre(hammerId));
+}
+
+TEST_F(WindowsTest, TheInventoryMakesOnePanelSoundAsItOpensAndOneAsItCloses) {
+    SoundsController::SetDebugEnabled(true);
+    Push("LeftButtons/Inventory");
+    EXPECT_EQ(Logged("Played sound SFX_menu_panel_in"), 1);
+    EXPECT_EQ(Logged("Played sound SFX_menu_panel_out"), 0);
+    Push("Panel/Close");
+    EXPECT_EQ(Logged("Played sound SFX_menu_panel_in"), 1);
+    EXPECT_EQ(Logged("Played sound SFX_menu_panel_out"), 1);
 }
 
 TEST_F(WindowsTest, ALongInventoryScrollsAndKeepsItsEntriesAcrossTaps) {

@@ -16,7 +16,7 @@ void BaseWindow::Show() {
     GetGameObject().SetActive(true);
     FadeTo(1).OnStart({this, [this] { SetTakesInput(true); }});
     _isVisible = true;
-    SoundsController::PlaySound(FXSoundNames::MenuPanelIn);
+    if (_panelSounds) SoundsController::PlaySound(FXSoundNames::MenuPanelIn);
     if (SendAnalytics) _sendAnalyticsService->OpenPanel(uiId);
 }
 
@@ -29,7 +29,7 @@ void BaseWindow::Hide() {
     };
     FadeTo(0).OnComplete({this, putAway});
     _isVisible = false;
-    SoundsController::PlaySound(FXSoundNames::MenuPanelOut);
+    if (_panelSounds) SoundsController::PlaySound(FXSoundNames::MenuPanelOut);
 }
 
 void BaseWindow::Awake() {

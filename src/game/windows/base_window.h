@@ -13,7 +13,8 @@ namespace Game::Scripts::UI::Window {
 /// time. Show and hide windows through `IWindowService`, which also looks after the banner.
 class BaseWindow : public Component {
 public:
-    CLASS_FIELDS(BaseWindow, Component, uiId, groupType, _fadeDuration, SendAnalytics);
+    CLASS_FIELDS(BaseWindow, Component, uiId, groupType, _fadeDuration, SendAnalytics,
+                 _panelSounds);
 
     void Construct(ISendAnalyticsService& sendAnalyticsService);
 
@@ -41,6 +42,8 @@ private:
     void SetTakesInput(bool takesInput);
 
     float _fadeDuration = 0.3f;
+    /// Off for a strip that comes and goes with a window, which makes the sound for both.
+    bool _panelSounds = true;
     Ref<CanvasGroup> _canvasGroup;
     Tween _fadeTween;
     bool _isVisible = false;
