@@ -1,22 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "qor/gui/authored_event.h"
 #include "qor/gui/ordered_views.h"
 
 namespace Qor {
-
-/// An event that a template can answer too, by listing objects to switch on and off.
-struct AuthoredEvent {
-    std::vector<Ref<GameObject>> activate, deactivate;
-    RECORD_FIELDS(activate, deactivate);
-
-    void Invoke() const;
-
-    Event<> listeners;
-};
 
 /// Something that leads out of the application.
 class IExternalLinkView {

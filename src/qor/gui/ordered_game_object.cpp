@@ -6,7 +6,7 @@ void OrderedGameObject::OnVisibilityChanged(bool visible) {
     _naturalChange = false;
     GetGameObject().SetActive(visible);
     _naturalChange = true;
-    (visible ? OnShown : OnHide)();
+    (visible ? OnShown : OnHide).Invoke();
 }
 
 void OrderedGameObject::OnEnable() {

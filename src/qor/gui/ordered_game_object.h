@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "qor/gui/authored_event.h"
 #include "qor/gui/ordered_views.h"
 
 namespace Qor {
@@ -9,12 +10,11 @@ namespace Qor {
 class OrderedGameObject : public Component, public IOrderedView {
 public:
     int order = 0; ///< 0 means one above the current top.
-    CLASS_FIELDS(OrderedGameObject, Component, order);
+    /// Raised after the manager has switched the object on or off.
+    AuthoredEvent OnShown, OnHide;
+    CLASS_FIELDS(OrderedGameObject, Component, order, OnShown, OnHide);
 
     void OnVisibilityChanged(bool visible) override;
-
-    Event<> OnShown;
-    Event<> OnHide;
 
 private:
     void OnEnable() override;

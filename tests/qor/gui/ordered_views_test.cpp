@@ -1,8 +1,10 @@
 #include "qor/gui/ordered_views.h"
 
+#include "engine/scene/scene_manager.h"
 #include "qor/core/ads_interop.h"
 #include "qor/core/core_fixture.h"
 #include "qor/gui/ordered_game_object.h"
+#include "support/spawn.h"
 
 namespace Qor {
 namespace {
@@ -82,6 +84,18 @@ TEST_F(OrderedViewsTest, AnObjectStaysRegisteredOnlyWhenItIsTheManagerThatHidesI
 
     object->SetActive(false);
     EXPECT_FALSE(Views::topNode());
+}
+
+TEST_F(OrderedViewsTest, ATemplateAnswersTheObjectsShowingAndHiding) {
+    Spawn(R"({"children": [
+        {"name": "Popup", "components": {"OrderedGameObject": {
+            "OnShown": {"activate": ["@Badge"]}, "OnHide": {"deactivate": ["@Badge"]}}}},
+        {"name": "Badge", "active": false}]})");
+    EXPECT_TRUE(FindObject("Badge"));
+    Views::AddView(a);
+    EXPECT_FALSE(FindObject("Popup") || FindObject("Badge"));
+    Views::RemoveView(a);
+    EXPECT_TRUE(FindObject("Popup") && FindObject("Badge"));
 }
 
 } // namespace
