@@ -46,15 +46,14 @@ void AdBreakService::UpdateTimer() {
 Task<> AdBreakService::OnTimerCompleted(TimeTrackCompletedSignal signal) {
     if (signal.TimerName != TimerName) co_return;
 
-    // Logged once at each end: without adverts the wait can last the whole run, and a line a
-    // second would push everything else out of the log.
+    // Logged as it begins, and by the line after it as it ends: without adverts the wait can
+    // last the whole run, and a line a second would push everything else out of the log.
     int waited = 0;
     while (!AdsManager::IsAdReady(AdType::Interstitial)) {
         if (++waited == 1)
             Log::Info("[AdBreakService] Реклама ещё не готова, жду... {0} сек.", waited);
         co_await WaitForSecondsRealtime(1);
     }
-    if (waited > 0) Log::Info("[AdBreakService] Ожидание рекламы окончено.");
     Log::Info("[AdBreakService] Реклама готова после {0} сек. Показываю панель.", waited);
     co_await _windowService.CreateWindow(UIId::Overlay_AdBreak);
 }

@@ -23,18 +23,17 @@ TEST_F(AdBreakServiceTest, AWaitForTheAdvertIsLoggedOnceAsItBeginsAndOnceAsItEnd
     EnterGarden();
     AwaitBreak();
     const int waits = Logged("Реклама ещё не готова, жду... 1 сек.");
-    const int ends = Logged("Ожидание рекламы окончено.");
-    EXPECT_EQ(waits, ends);
+    EXPECT_EQ(Logged("Реклама готова после"), 1);
 
+    // The next interstitial is seconds away: the wait is logged as it begins, and not again.
     Get<IAdBreakService>().ShowAds();
     ASSERT_TRUE(RunUntil([] { return !IsShown(UIId::Overlay_AdBreak); }, 15));
     RunFor(4);
     EXPECT_EQ(Logged("Реклама ещё не готова"), waits + 1);
-    EXPECT_EQ(Logged("Ожидание рекламы окончено."), ends);
+    EXPECT_EQ(Logged("Реклама готова после"), 1);
 
     AwaitBreak();
     EXPECT_EQ(Logged("Реклама ещё не готова"), waits + 1);
-    EXPECT_EQ(Logged("Ожидание рекламы окончено."), ends + 1);
     EXPECT_EQ(Logged("Реклама готова после"), 2);
 }
 
