@@ -8,14 +8,9 @@
 namespace Qor {
 namespace {
 
-constexpr int code_invalid = -5;
-constexpr int code_unknown = -1;
-constexpr int code_disabled = 0;
-constexpr int code_enabled = 1;
-
 struct VibrationState {
     std::shared_ptr<IVibrationPlugin> native_android_class;
-    int valid_state = code_unknown;
+    int valid_state = Vibration::code_unknown;
     Event<bool> onVibroEnabled;
 };
 
@@ -29,7 +24,8 @@ void CallNative(Call call) {
 
     const std::string failure =
         fmt::format("Vibration: {} class not found!\n", Vibration::native_android_class_name);
-    if (!plugin || !Utils::Try(failure, [&] { call(*plugin); })) state.valid_state = code_invalid;
+    if (!plugin || !Utils::Try(failure, [&] { call(*plugin); }))
+        state.valid_state = Vibration::code_invalid;
 }
 
 } // namespace

@@ -18,6 +18,11 @@ public:
     static constexpr std::string_view native_android_class_name =
         IVibrationPlugin::androidClassName;
     static constexpr std::string_view settings_enabled = "vibroEnabled";
+    /// The states of the switch: unusable for the rest of the run, not read yet, off and on.
+    static constexpr int code_invalid = -5;
+    static constexpr int code_unknown = -1;
+    static constexpr int code_disabled = 0;
+    static constexpr int code_enabled = 1;
 
     static bool IsEnabled();
     static void SetEnabled(bool enabled, bool save_settings);

@@ -39,6 +39,11 @@ TEST_F(AudioControlsTest, AClickIsHeardAndFeltEvenWhileTheGameIsPaused) {
     EXPECT_THAT(PluginCalls(), ElementsAre("Vibrate 20"));
 }
 
+// Callers outside compare the switch's state with these, and the saved value is one of the last
+// two.
+static_assert(Vibration::code_invalid == -5 && Vibration::code_unknown == -1 &&
+              Vibration::code_disabled == 0 && Vibration::code_enabled == 1);
+
 TEST_F(AudioControlsTest, VibrationNeedsAndroidAndItsSwitch) {
     Vibration::VibratePattern({0, 50});
     Vibration::Cancel();
