@@ -33,11 +33,12 @@ AudioStreamContainer::AudioStreamContainer(std::string name, const AudioGroupSet
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     if (save_prefs) SaveVolume(volume);
     const float scaled = volume * _group_settings.volume_multiplier;
+    for (const auto& stream : _elements) stream->OnGroupVolume(scaled);
+    // Handlers still read the old volume from the group, and the new one from its sources.
     OnGroupVolumeChanged.ForEach([&](const Action<float>& handler) {
         Utils::Try("Audio group " + Name(), [&] { handler(scaled); });
     });
     _volume = volume;
-    RefreshStreams();
 }
 
 void AudioStreamContainer::SetVolume(float volume, float duration, bool save_prefs) {

@@ -10,6 +10,8 @@
 namespace Qor {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatEq;
 using Controller = AudioControllerBase;
 
 class AudioGroupsTest : public Hearing<FrameworkTest> {
@@ -93,6 +95,20 @@ TEST_F(AudioGroupsTest, AGroupFadeIsHeardInFiveStepsEvenWhileTimeStands) {
     }
     RunFor(1);
     EXPECT_EQ(changes, 5);
+}
+
+TEST_F(AudioGroupsTest, AVolumeHandlerFindsTheSourcesChangedAndTheGroupNotYet) {
+    const PlayingSound sound = Controller::Play("Low").Loop(true).Start();
+    Ref<AudioSource> source;
+    ASSERT_TRUE(sound.TryGetSource(source));
+    std::vector<float> seen;
+    Fx().OnGroupVolumeChanged += [&](float scaled) {
+        seen = {scaled, Fx().Volume(), source->volume};
+    };
+
+    Fx().SetVolume(0.5f);
+    EXPECT_THAT(seen, ElementsAre(FloatEq(0.4f), 1, FloatEq(0.4f)));
+    EXPECT_EQ(Fx().Volume(), 0.5f);
 }
 
 TEST_F(AudioGroupsTest, StoppingReachesEveryStreamAndOutsidePlayers) {
