@@ -1,6 +1,7 @@
 #include "game/sounds/scene_music.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/facades/audio_controller.h"
 #include "game/facades/scene_loader.h"
@@ -32,11 +33,13 @@ void SceneMusic::SetFadeVolume() {
 }
 
 void SceneMusic::MuteSound() {
+    if (!_volumeBeforeAdvert) _volumeBeforeAdvert = AudioController::GetVolume();
     AudioController::SetVolume(0, false);
 }
 
 void SceneMusic::UseSound() {
-    AudioController::SetVolume(Level(), false);
+    if (const std::optional<float> volume = std::exchange(_volumeBeforeAdvert, std::nullopt))
+        AudioController::SetVolume(*volume, false);
 }
 
 BgMusicScene::BgMusicScene() {
@@ -51,7 +54,7 @@ void BgMusicScene::Construct(ISceneLoaderService& sceneLoaderService,
 
 void BgMusicScene::Start() {
     SceneMusic::Start();
-    UseSound();
+    AudioController::SetVolume(Level(), false);
 }
 
 void PlayMusic::Construct(ISceneLoaderService& sceneLoaderService) {

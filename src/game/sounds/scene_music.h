@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     /// Fades the current track to `Level`.
     void SetFadeVolume();
 
-    /// These set the master volume, to 0 and to `Level`, without saving it.
+    /// For an advert: these silence the master volume, and bring back the one from before, without
+    /// saving either. A player's own silence outlasts the advert.
     void MuteSound();
     void UseSound();
 
@@ -29,15 +31,17 @@ protected:
     static constexpr float fadeSeconds = 1;
 
     void Start() override;
-    /// The volume of a track that has faded in, and the master volume after an advert.
+    /// The volume of a track that has faded in.
     virtual float Level() const = 0;
 
     std::vector<std::string> _bgMusic;
     std::shared_ptr<Sound> _music;
+    /// Kept from the start of an advert until its end, which may be announced twice.
+    std::optional<float> _volumeBeforeAdvert;
 };
 
-/// Scene music that follows the player's music setting. That goes for the master volume too, so the
-/// setting also scales the effects.
+/// Scene music that follows the player's music setting. At the start that goes for the master
+/// volume too, so the setting also scales the effects.
 class BgMusicScene : public SceneMusic {
 public:
     CLASS_FIELDS(BgMusicScene, SceneMusic);

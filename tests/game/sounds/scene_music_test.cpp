@@ -91,7 +91,7 @@ TEST_F(SceneMusicTest, ABlackListedSceneStaysWithoutMusic) {
     EXPECT_THAT(Music(), IsEmpty());
 }
 
-TEST_F(SceneMusicTest, BgMusicSceneRestoresTheMusicSettingAsTheMasterVolume) {
+TEST_F(SceneMusicTest, BgMusicSceneStartsTheMasterVolumeAtTheMusicSetting) {
     RebootWithMusic(R"("BgMusicScene": {})");
     EnterGarden();
     EXPECT_EQ(AudioController::GetVolume(), 0.5f);
@@ -101,7 +101,35 @@ TEST_F(SceneMusicTest, BgMusicSceneRestoresTheMusicSettingAsTheMasterVolume) {
     EXPECT_TRUE(AudioController::IsMuted());
     Get<ISettingService>().SetMusicVolume(0.25f);
     AdsManager::OnRewardedComplete().Invoke();
-    EXPECT_EQ(AudioController::GetVolume(), 0.25f);
+    EXPECT_EQ(AudioController::GetVolume(), 0.5f);
+}
+
+TEST_F(SceneMusicTest, AnAdvertGivesBackTheMasterVolumeOfBeforeItEvenASilence) {
+    AudioController::Mute(true, true); // As the sound toggle does.
+    Restart();
+    EnterGarden();
+    ASSERT_TRUE(AudioController::IsMuted());
+
+    struct Advert {
+        SafeEvent<Action<>>& shown;
+        std::vector<SafeEvent<Action<>>*> ends; ///< A rewarded advert completes, then closes.
+    };
+    const Advert adverts[] = {
+        {AdsManager::OnInterstitialShown(), {&AdsManager::OnInterstitialClosed()}},
+        {AdsManager::OnRewardedShown(),
+         {&AdsManager::OnRewardedComplete(), &AdsManager::OnRewardedClosed()}},
+    };
+    for (const float before : {0.0f, 0.6f}) {
+        AudioController::SetVolume(before, false);
+        for (const Advert& advert : adverts) {
+            advert.shown.Invoke();
+            EXPECT_TRUE(AudioController::IsMuted());
+            for (SafeEvent<Action<>>* end : advert.ends) {
+                end->Invoke();
+                EXPECT_EQ(AudioController::GetVolume(), before);
+            }
+        }
+    }
 }
 
 } // namespace
