@@ -44,6 +44,51 @@ TEST_F(SafeEventTest, ASubscriberMayRemoveAnyOther) {
     }
 }
 
+TEST_F(SafeEventTest, OneAddedMeanwhileIsCalledAtOnceUnlessTheLastAddedIt) {
+    SafeEvent<Action<>> event;
+    const Action<> third = Note("third");
+    const Action<> second = [&] {
+        calls.push_back("second");
+        event += third;
+    };
+    event += [&] {
+        calls.push_back("first");
+        event += second;
+    };
+    event += Note("last");
+
+    event.Invoke();
+    EXPECT_EQ(calls, (Calls{"first", "last", "second"}));
+    calls.clear();
+    event.Invoke();
+    EXPECT_EQ(calls, (Calls{"first", "last", "second", "third"}));
+}
+
+TEST_F(SafeEventTest, ASubscriberMayRaiseTheEventAgainAndChangeItAround) {
+    SafeEvent<Action<int>> event;
+    const auto note = [&](std::string name) {
+        return [&, name](int depth) { calls.push_back(name + std::to_string(depth)); };
+    };
+    const Action<int> removed = note("C");
+    event += [&, noteA = note("A")](int depth) {
+        noteA(depth);
+        if (depth > 0) return;
+        event -= removed;
+        event.Invoke(1);
+        event += note("D");
+    };
+    event += [&, noteB = note("B")](int depth) {
+        noteB(depth);
+        if (depth > 0) Fail();
+    };
+    event += removed;
+    ExpectError("broken");
+
+    event.Invoke(0);
+    EXPECT_EQ(calls, (Calls{"A0", "A1", "B1", "D0"}));
+    EXPECT_EQ(event.Count(), 2);
+}
+
 TEST_F(SafeEventTest, InvokeAndClearKeepsOnlyThoseAddedMeanwhile) {
     SafeEvent<Action<>> event;
     event += [&] { event += Note("added"); };
