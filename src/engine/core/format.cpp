@@ -1,11 +1,24 @@
 #include "engine/core/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/statics.h"
+#include "engine/device/device.h"
+
 namespace Engine::Format {
 namespace {
+
+/// The languages whose number format writes a decimal comma. The others write a point.
+constexpr std::string_view commaLanguages[] = {
+    "Basque",    "Belarusian", "Bulgarian", "Catalan",   "Czech",         "Danish",     "Dutch",
+    "Estonian",  "Faroese",    "Finnish",   "French",    "German",        "Greek",      "Hungarian",
+    "Icelandic", "Indonesian", "Italian",   "Kazakh",    "Latvian",       "Lithuanian", "Norwegian",
+    "Polish",    "Portuguese", "Romanian",  "Russian",   "SerboCroatian", "Slovak",     "Slovenian",
+    "Spanish",   "Swedish",    "Turkish",   "Ukrainian", "Vietnamese",
+};
 
 std::string TimeOfDay(TimeSpan span) {
     const std::chrono::hh_mm_ss time(span);
@@ -61,6 +74,15 @@ std::string DateTime(std::int64_t ticks) {
     return fmt::format("{:04}-{:02}-{:02} {}", static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                        TimeOfDay(sinceEpoch - days));
+}
+
+char DecimalSeparator(std::string_view language) {
+    return std::ranges::count(commaLanguages, language) > 0 ? ',' : '.';
+}
+
+std::string ForDevice(std::string number) {
+    std::ranges::replace(number, '.', DecimalSeparator(Static<Device>().language));
+    return number;
 }
 
 } // namespace Engine::Format

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/format.h"
+
 namespace Game::Scripts::UI::Overlay {
 
 void LocalizedPriceText::SetPrice(Products products) {
@@ -10,7 +12,7 @@ void LocalizedPriceText::SetPrice(Products products) {
 
     const Money amount{
         std::llround(static_cast<double>(metadata->localizedPrice.micros) * multiple)};
-    price->SetText(amount.ToString(0, 2) + " " + metadata->isoCurrencyCode);
+    price->SetText(Format::ForDevice(amount.ToString(0, 2)) + " " + metadata->isoCurrencyCode);
 }
 
 } // namespace Game::Scripts::UI::Overlay

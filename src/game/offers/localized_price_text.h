@@ -6,7 +6,8 @@
 
 namespace Game::Scripts::UI::Overlay {
 
-/// Writes a product's price as the store gives it, such as "4.99 USD".
+/// Writes a product's price as the store gives it, in the device's number format: "4.99 USD", or
+/// "4,99 USD" on a device set to Russian.
 class LocalizedPriceText final : public Component {
 public:
     CLASS_FIELDS(LocalizedPriceText, Component, price, multiple);
