@@ -15,7 +15,7 @@ std::string NumberFormatter::Format(int value) {
     const int power = static_cast<int>(std::log10(count)) / 3;
     const auto unit = static_cast<float>(std::pow(1000.0, power));
     const float scaled = std::floor(count / unit * 10) / 10;
-    return Engine::Format::Trimmed(scaled, 1) + suffixes[power];
+    return Engine::Format::ForDevice(Engine::Format::Trimmed(scaled, 1)) + suffixes[power];
 }
 
 } // namespace Game::Scripts::Additional

@@ -1,6 +1,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/statics.h"
+#include "engine/device/device.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/register_component.h"
@@ -26,12 +28,16 @@ using testing::UnorderedElementsAre;
 
 using ToolboxTest = EngineTest;
 
-TEST(NumberFormatter, CutsToOneDecimal) {
+TEST_F(ToolboxTest, NumberFormatterCutsToOneDecimalInTheDevicesNumberFormat) {
     const std::pair<int, const char*> cases[] = {
         {-5000, "-5000"},  {999, "999"},      {1000, "1K"},       {1099, "1K"},
         {1100, "1.1K"},    {12345, "12.3K"},  {999999, "999.9K"}, {1000000, "1M"},
         {1234567, "1.2M"}, {999999999, "1B"}, {INT_MAX, "2.1B"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormatter::Format(value), text);
+
+    Static<Device>().language = "Russian";
+    EXPECT_EQ(NumberFormatter::Format(12345), "12,3K");
+    EXPECT_EQ(NumberFormatter::Format(2000000), "2M");
 }
 
 TEST(ColorProvider, ThresholdsAreInclusiveAndNonsenseIsTheRarest) {
