@@ -12,6 +12,9 @@ struct State {
     State() { enabledAdsFlags = Restored(); }
 
     AdTypeFlags Limited(AdTypeFlags kinds) const { return (kinds | minimumAds) & supportedAds; }
+    /// What is left once adverts are removed: the minimum within the supported kinds, or a
+    /// minimum beyond them would forget the purchase.
+    AdTypeFlags Removed() const { return Limited(AdTypeFlags::None); }
 
     /// Only whether adverts were removed is restored, so that newly supported kinds come on.
     AdTypeFlags Restored() const {
@@ -57,8 +60,7 @@ void AdsInterop::SetEnabledAds(AdTypeFlags value) {
     value = state.Limited(value);
     if (value == state.enabledAdsFlags) return;
 
-    // Compared within the supported kinds, or a minimum beyond them would forget the purchase.
-    const bool removed = value == state.Limited(AdTypeFlags::None);
+    const bool removed = value == state.Removed();
     PlayerPrefs::SetInt(enabledAdTypesInPrefs, removed ? 0 : static_cast<int>(value));
     NextFrameCall::SavePrefs();
     state.enabledAdsFlags = value;
@@ -86,7 +88,9 @@ void AdsInterop::SetSupportedAds(AdTypeFlags value) {
 }
 
 bool AdsInterop::AllowAdditionalAd() {
-    if (enabledAds() == AdTypeFlags::None || enabledAds() == minimumAds()) return false;
+    const State& state = Static<State>();
+    const AdTypeFlags enabled = state.enabledAdsFlags;
+    if (enabled == AdTypeFlags::None || enabled == state.Removed()) return false;
     return Application::IsEditor() || Application::IsMobilePlatform();
 }
 

@@ -84,24 +84,29 @@ TEST_F(SettingsTest, AChannelFollowsItsDefaultUntilForcedAndTheMenuToggleRestore
 
 TEST_F(AdsInteropTest, OnlyWhetherAdvertsWereRemovedSurvivesARestart) {
     using enum AdTypeFlags;
-    const AdTypeFlags supported = Small | Interstitial | Rewarded;
+    const AdTypeFlags all = Small | Interstitial | Rewarded;
     struct Case {
-        AdTypeFlags minimum, set;
+        AdTypeFlags supported, minimum, set;
         int stored;
         AdTypeFlags restored;
+        bool allowsMore;
     };
-    for (const Case& each :
-         {Case{None, Interstitial | Rewarded, 6, supported}, Case{Small, None, 0, Small},
-          Case{Rewarded | AppOpen, None, 0, Rewarded}}) {
+    for (const Case& each : {Case{all, None, Interstitial | Rewarded, 6, all, true},
+                             Case{all, Small, None, 0, Small, false},
+                             Case{all, Rewarded | AppOpen, None, 0, Rewarded, false},
+                             Case{Small | Interstitial, Small | Rewarded, None, 0, Small, false}}) {
+        SCOPED_TRACE(static_cast<int>(each.minimum));
         PlayerPrefs::DeleteAll();
         Restart();
-        AdsInterop::InitAndGetAd(supported, each.minimum);
+        AdsInterop::InitAndGetAd(each.supported, each.minimum);
         AdsInterop::SetEnabledAds(each.set);
         EXPECT_EQ(PlayerPrefs::GetInt("typesadsavailable", -1), each.stored);
+        EXPECT_EQ(AdsInterop::AllowAdditionalAd(), each.allowsMore);
 
         Restart();
-        AdsInterop::InitAndGetAd(supported, each.minimum);
+        AdsInterop::InitAndGetAd(each.supported, each.minimum);
         EXPECT_EQ(AdsInterop::enabledAds(), each.restored);
+        EXPECT_EQ(AdsInterop::AllowAdditionalAd(), each.allowsMore);
     }
 }
 
