@@ -1,5 +1,6 @@
 #include "sdk/local/local_store.h"
 
+#include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/device/player_prefs.h"
 #include "engine/scene/resources.h"
@@ -41,11 +42,21 @@ void LocalStore::Initialize(std::vector<ProductDefinition> products,
         return FailToStart(StoreStartFailure::BillingDisabled,
                            fmt::format("store.json cannot be used: {}", error.what()));
     }
+    ServiceThread::Post([this] { Connect(); });
+}
 
-    ServiceThread::Post([this] { _listener->OnInitialized(); });
+void LocalStore::Connect() {
+    if (!IsOnline()) {
+        // As a real store that cannot fetch its listings; nothing is wrong with the application.
+        Log::Info("[LocalStore] No internet connection: the store stays closed in this run.");
+        _products.clear();
+        return _listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable, {});
+    }
+
+    _listener->OnInitialized();
     for (const StoreTransaction& transaction : _account.transactions) {
         if (_products.contains(transaction.product) && IsDueAtStart(transaction))
-            Deliver(transaction);
+            Tell(Describe(transaction.product, &transaction));
     }
 }
 
@@ -104,12 +115,17 @@ void LocalStore::Fail(const std::string& id, PurchaseFailure reason, std::string
 }
 
 void LocalStore::Deliver(const StoreTransaction& transaction, double delay, bool twice) {
-    const auto deliver = [this, twice, product = Describe(transaction.product, &transaction)] {
-        if (twice) _listener->OnPurchaseFailed(product, PurchaseFailure::DuplicateTransaction);
-        if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete)
-            _delivered.push_back(product.transactionId);
-    };
-    ServiceThread::Post(deliver, delay);
+    ServiceThread::Post(
+        [this, twice, product = Describe(transaction.product, &transaction)] {
+            Tell(product, twice);
+        },
+        delay);
+}
+
+void LocalStore::Tell(const StoreProduct& product, bool twice) {
+    if (twice) _listener->OnPurchaseFailed(product, PurchaseFailure::DuplicateTransaction);
+    if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete)
+        _delivered.push_back(product.transactionId);
 }
 
 void LocalStore::SettleDeliveries() {

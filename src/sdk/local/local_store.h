@@ -37,10 +37,14 @@ private:
     };
 
     void FailToStart(StoreStartFailure reason, std::string message = {});
+    /// Reaches the store's server, which it cannot do offline, and tells what is due.
+    void Connect();
     void OpenAccount();
     void OnAnswered(const std::string& id, bool buy);
     void Fail(const std::string& id, PurchaseFailure reason, std::string description);
     void Deliver(const StoreTransaction& transaction, double delay = 0, bool twice = false);
+    /// On the `ServiceThread`: the listener learns of a payment, first as a duplicate if `twice`.
+    void Tell(const StoreProduct& product, bool twice = false);
 
     bool IsConsumable(const std::string& id) const;
     StoreProduct Describe(const std::string& id, const StoreTransaction* transaction) const;

@@ -17,6 +17,7 @@ namespace {
 struct StoreThreadTest : GameTest {
     StoreThreadTest() { options.firstScene.clear(); }
     void SetUp() override { Boot(); }
+    void Register() override { Static<Device>().reachability = network; }
 
     void Boot(std::string_view services = "{}") {
         WriteServices(DataFolder(), services);
@@ -52,6 +53,8 @@ struct StoreThreadTest : GameTest {
         Instantiate(*Resources::Load<Template>("Widgets"));
         Step();
     }
+
+    NetworkReachability network = NetworkReachability::LocalNetwork;
 };
 
 TEST_F(StoreThreadTest, AdvertsStayOffUntilTheLastProductThatRemovesThemIsRefunded) {
@@ -115,6 +118,20 @@ TEST_F(StoreThreadTest, OnIosTheWidgetsBuyHideAndRestore) {
     EXPECT_FALSE(AdsManager::IsAdsEnabled());
     AddWidgets();
     EXPECT_EQ(TextOf("Restore"), "Restore purchases");
+}
+
+TEST_F(StoreThreadTest, StartedOfflineTheStoreStaysClosedAndWithdrawsNothing) {
+    Buy(Products::SKU_NOADS);
+    network = NetworkReachability::NotReachable;
+    Boot(R"({"store": {"refund": ["no_ads"]}})");
+    EXPECT_EQ(BillingManagerBase::GetLocalizedPrice("SKU_EGG_PACK"), "Buy");
+    BillingManager::Purchase(Products::SKU_EGG_PACK);
+    RunFor(1);
+
+    EXPECT_GT(Logged("The store is not initialized yet."), 0);
+    EXPECT_EQ(FindObjectsOfType<WarningPanel>().size(), 1u);
+    EXPECT_TRUE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
+    EXPECT_FALSE(AdsManager::IsAdsEnabled());
 }
 
 TEST_F(StoreThreadTest, AFailureWithoutANetworkSaysSo) {
