@@ -63,8 +63,9 @@ public:
 
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(StoreStartFailure reason, const std::string& message) = 0;
-    /// A purchase was paid for, in this run or an earlier one, or is being restored.
-    virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
+    /// A purchase was paid for, in this run or an earlier one, or is being restored. A restored
+    /// one has been settled before: it is told again to a new installation, or when asked to.
+    virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product, bool isRestored) = 0;
     /// For `DuplicateTransaction`, the product carries the transaction that has been paid already.
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) = 0;
 };

@@ -65,9 +65,11 @@ void StoreIAPProvider::OnInitializeFailed(StoreStartFailure reason, const std::s
     if (!message.empty()) DebugLog(message, true);
 }
 
-PurchaseProcessing StoreIAPProvider::ProcessPurchase(const StoreProduct& product) {
+PurchaseProcessing StoreIAPProvider::ProcessPurchase(const StoreProduct& product, bool isRestored) {
     ReportPaid(product);
-    NextFrameCall::Add([product] { AttributionProvider::OnProcessPurchase(product); });
+    // A restored purchase was attributed when it was made.
+    if (!isRestored)
+        NextFrameCall::Add([product] { AttributionProvider::OnProcessPurchase(product); });
     return PurchaseProcessing::Complete;
 }
 

@@ -27,7 +27,7 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(StoreStartFailure reason, const std::string& message) override;
-    PurchaseProcessing ProcessPurchase(const StoreProduct& product) override;
+    PurchaseProcessing ProcessPurchase(const StoreProduct& product, bool isRestored) override;
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) override;
 
 private:

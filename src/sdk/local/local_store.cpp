@@ -56,7 +56,7 @@ void LocalStore::Connect() {
     _listener->OnInitialized();
     for (const StoreTransaction& transaction : _account.transactions) {
         if (_products.contains(transaction.product) && IsDueAtStart(transaction))
-            Tell(Describe(transaction.product, &transaction));
+            Tell(Describe(transaction.product, &transaction), transaction.delivered);
     }
 }
 
@@ -100,7 +100,7 @@ void LocalStore::OnAnswered(const std::string& id, bool buy) {
     if (!buy) return Fail(id, PurchaseFailure::UserCancelled, "The player cancelled");
     if (settings.decline) return Fail(id, PurchaseFailure::PaymentDeclined, "The bank declined");
     try {
-        Deliver(_account.Pay(id), settings.delay, settings.duplicate);
+        Deliver(_account.Pay(id), false, settings.delay, settings.duplicate);
     } catch (const std::exception& error) {
         Fail(id, PurchaseFailure::StoreUnavailable, error.what());
     }
@@ -114,17 +114,18 @@ void LocalStore::Fail(const std::string& id, PurchaseFailure reason, std::string
     });
 }
 
-void LocalStore::Deliver(const StoreTransaction& transaction, double delay, bool twice) {
+void LocalStore::Deliver(const StoreTransaction& transaction, bool isRestored, double delay,
+                         bool twice) {
     ServiceThread::Post(
-        [this, twice, product = Describe(transaction.product, &transaction)] {
-            Tell(product, twice);
+        [this, isRestored, twice, product = Describe(transaction.product, &transaction)] {
+            Tell(product, isRestored, twice);
         },
         delay);
 }
 
-void LocalStore::Tell(const StoreProduct& product, bool twice) {
+void LocalStore::Tell(const StoreProduct& product, bool isRestored, bool twice) {
     if (twice) _listener->OnPurchaseFailed(product, PurchaseFailure::DuplicateTransaction);
-    if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete)
+    if (_listener->ProcessPurchase(product, isRestored) == PurchaseProcessing::Complete)
         _delivered.push_back(product.transactionId);
 }
 
@@ -156,7 +157,7 @@ void LocalStore::RestoreTransactions(RestoreCompletion completion) {
 
     for (const StoreTransaction& transaction : _account.transactions) {
         if (_products.contains(transaction.product) && !IsConsumable(transaction.product))
-            Deliver(transaction);
+            Deliver(transaction, true);
     }
     ServiceThread::Post([completion] { completion(true, std::nullopt); });
 }

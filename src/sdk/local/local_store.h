@@ -42,9 +42,10 @@ private:
     void OpenAccount();
     void OnAnswered(const std::string& id, bool buy);
     void Fail(const std::string& id, PurchaseFailure reason, std::string description);
-    void Deliver(const StoreTransaction& transaction, double delay = 0, bool twice = false);
+    void Deliver(const StoreTransaction& transaction, bool isRestored, double delay = 0,
+                 bool twice = false);
     /// On the `ServiceThread`: the listener learns of a payment, first as a duplicate if `twice`.
-    void Tell(const StoreProduct& product, bool twice = false);
+    void Tell(const StoreProduct& product, bool isRestored, bool twice = false);
 
     bool IsConsumable(const std::string& id) const;
     StoreProduct Describe(const std::string& id, const StoreTransaction* transaction) const;

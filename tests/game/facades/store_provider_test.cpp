@@ -100,6 +100,22 @@ TEST_F(StoreThreadTest, AndroidReportsAPurchaseOnceAndRestoresItByItself) {
     EXPECT_FALSE(FindObject("Restore"));
 }
 
+TEST_F(StoreThreadTest, OnlyANewTransactionIsAttributed) {
+    const auto reports = [&] { return ReadReports(DataFolder() / "attribution.jsonl").size(); };
+    Boot(R"({"store": {"delay": 30}})");
+    Buy(Products::SKU_NOADS);
+    EXPECT_EQ(reports(), 0u);
+    Boot();
+    RunFor(1);
+    EXPECT_EQ(reports(), 1u);
+
+    Reinstall();
+    IStore::Require().RestoreTransactions([](bool, const std::optional<std::string>&) {});
+    RunFor(1);
+    EXPECT_FALSE(AdsManager::IsAdsEnabled());
+    EXPECT_EQ(reports(), 1u);
+}
+
 TEST_F(StoreThreadTest, OnIosTheWidgetsBuyHideAndRestore) {
     options.platform = Platform::iOS;
     Boot();
