@@ -15,6 +15,13 @@ struct State {
     Ref<WarningPanel> panel;
 };
 
+void OnPreparation(const ProductProperties& row) {
+    // Buying an owned product again is answered by a success that is not announced, which would
+    // leave the panel up until it gives up.
+    if (row.type == ProductType::Consumable || !BillingManagerBase::IsProductPurchased(row.product))
+        PurchaseProgressIndicator::Show();
+}
+
 void OnFailure() {
     PurchaseProgressIndicator::Hide();
     if (Application::InternetReachability() != NetworkReachability::NotReachable) return;
@@ -33,7 +40,7 @@ void PurchaseProgressIndicator::StaticAwake() {
     if (!Application::IsEditor() && !Application::IsMobilePlatform()) return;
 
     BillingManagerBase::OnPreparationProductsRestore() += &Show;
-    BillingManagerBase::OnPreparationPurchase() += [](const ProductProperties&) { Show(); };
+    BillingManagerBase::OnPreparationPurchase() += &OnPreparation;
     BillingManagerBase::OnPurchaseSucceded() += [](const ProductProperties&) { Hide(); };
     BillingManagerBase::OnPurchaseFailure() += &OnFailure;
     BillingManagerBase::OnResultProductsRestore() += [](bool) { Hide(); };

@@ -71,6 +71,23 @@ TEST_F(StoreThreadTest, AdvertsStayOffUntilTheLastProductThatRemovesThemIsRefund
     EXPECT_TRUE(AdsManager::IsAdReady(AdType::Banner));
 }
 
+TEST_F(StoreThreadTest, BuyingAnOwnedProductAgainLeavesNoPanelUp) {
+    Buy(Products::SKU_NOADS);
+    int announced = 0;
+    BillingManagerBase::OnPurchaseSucceded() += [&](const ProductProperties&) { ++announced; };
+    BillingManager::Purchase(Products::SKU_NOADS);
+    RunFor(1);
+    EXPECT_FALSE(FindObjectOfType<WarningPanel>());
+    EXPECT_EQ(announced, 0);
+
+    BillingManager::Purchase(Products::SKU_EGG_PACK);
+    Step();
+    EXPECT_TRUE(FindObjectOfType<WarningPanel>());
+    Confirm();
+    EXPECT_FALSE(FindObjectOfType<WarningPanel>());
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(StoreThreadTest, ADamagedAccountClosesTheStoreAndWithdrawsNothing) {
     Buy(Products::SKU_NOADS);
     ExpectError("billing is disabled");
