@@ -1,5 +1,7 @@
 #include "qor/purchases/billing_manager_base.h"
 
+#include <functional>
+
 #include "engine/core/format.h"
 #include "engine/core/statics.h"
 #include "engine/device/player_prefs.h"
@@ -40,9 +42,13 @@ bool IsSaved(const std::string& product_name) {
     return PlayerPrefs::GetInt(GetProductPref(product_name)) == 1;
 }
 
-void SavePurchaseState(const std::string& product_name, bool purchased) {
+/// Flushes the store once `effects`, which switch adverts to match, have run: no file may hold the
+/// purchase without them, or a run that ends between two writes would keep adverts on for good.
+void SavePurchaseState(const std::string& product_name, bool purchased,
+                       const std::function<void()>& effects) {
     PurchaseLog.Log("SavePurchaseState: {} - {}", product_name, Format::Bool(purchased));
     PlayerPrefs::SetInt(GetProductPref(product_name), purchased ? 1 : 0);
+    effects();
     PlayerPrefs::Save();
 }
 
@@ -199,8 +205,9 @@ void BillingManagerBase::PurchaseSucceded(const std::string& sku) {
     const ProductProperties row = GetPropertyBySku(sku);
     if (IsEmpty(row) || (row.type != ProductType::Consumable && IsSaved(row.product))) return;
 
-    SavePurchaseState(row.product, true);
-    if (row.ads_related) AdsInterop::SetEnabledAds(AdsInterop::minimumAds());
+    SavePurchaseState(row.product, true, [&] {
+        if (row.ads_related) AdsInterop::SetEnabledAds(AdsInterop::minimumAds());
+    });
     OnPurchaseSucceded().Invoke(row);
 }
 
@@ -211,11 +218,11 @@ void BillingManagerBase::PurchaseCancelled(const std::string& sku) {
     if (!IsSaved(row.product)) return;
 
     PurchaseLog.Log("purchaseCancellation: '{}' was removed", row.product);
-    SavePurchaseState(row.product, false);
-    if (row.ads_related && ShouldCancelAdmob(row.product)) {
+    SavePurchaseState(row.product, false, [&] {
+        if (!row.ads_related || !ShouldCancelAdmob(row.product)) return;
         PurchaseLog.Log("purchaseCancellation: '{}' was enable ads", row.product);
         AdsInterop::SetEnabledAds(AdsInterop::supportedAds());
-    }
+    });
     OnPurchaseCanceled().Invoke(row);
 }
 
@@ -229,6 +236,14 @@ void BillingManagerBase::ResultProductsRestore(bool success) {
         "available to restore.",
         Format::Bool(success));
     OnResultProductsRestore().Invoke(success);
+}
+
+void BillingManagerBase::RemoveAdsIfPurchased() {
+    const auto isOwned = [](const ProductProperties& row) {
+        return row.ads_related && IsSaved(row.product);
+    };
+    if (std::ranges::any_of(Products_SKU(), isOwned))
+        AdsInterop::SetEnabledAds(AdsInterop::minimumAds());
 }
 
 IIAPProvider* BillingManagerBase::provider() {

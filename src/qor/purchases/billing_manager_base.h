@@ -59,6 +59,10 @@ public:
     static void PurchaseFailed(const std::string& sku);
     static void ResultProductsRestore(bool success);
 
+    /// At the start, before adverts are set up: an owned product that removes them has them off,
+    /// whatever the saved advert kinds say.
+    static void RemoveAdsIfPurchased();
+
 protected:
     /// Null until one has subscribed.
     static IIAPProvider* provider();

@@ -1,4 +1,8 @@
+#include <mutex>
+
 #include "engine/device/device.h"
+#include "engine/device/player_prefs.h"
+#include "engine/device/preference_store.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -69,6 +73,48 @@ TEST_F(StoreThreadTest, AdvertsStayOffUntilTheLastProductThatRemovesThemIsRefund
     Boot(R"({"store": {"refund": ["no_ads"]}})");
     RunFor(6.2);
     EXPECT_TRUE(AdsManager::IsAdReady(AdType::Banner));
+}
+
+TEST_F(StoreThreadTest, EveryFileThatAPurchaseWritesStartsWithoutAdverts) {
+    std::mutex mutex;
+    std::vector<std::string> files;
+    Static<PreferenceStore>().SetFault([&](SaveStep step) {
+        if (step == SaveStep::Rename) {
+            const std::lock_guard guard(mutex);
+            files.push_back(ReadFile(DataFolder() / "prefs.json.tmp"));
+        }
+        return std::error_code();
+    });
+    Buy(Products::SKU_NOADS);
+    RunFor(1);
+    Quit();
+    const std::string account = ReadFile(DataFolder() / "store.json");
+    ASSERT_GE(files.size(), 2u);
+
+    // As an earlier version could leave it: the purchase saved, but not its effect.
+    Json halfway = Json::Parse(files.back());
+    halfway.Set("typesadsavailable", 7);
+    files.push_back(halfway.Dump());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const Json written = Json::Parse(file);
+        const Json* bought = written.Find("BillingManager:Product:SKU_NOADS");
+        const Json* removed = written.Find("typesadsavailable");
+        if (bought && *bought == Json(1) && &file != &files.back()) {
+            EXPECT_TRUE(removed && *removed == Json(0));
+        }
+
+        Quit();
+        WriteFile(DataFolder() / "prefs.json", file);
+        std::filesystem::remove(DataFolder() / "prefs.json.bak");
+        WriteFile(DataFolder() / "store.json", account);
+        Boot();
+        RunFor(6.2);
+        EXPECT_TRUE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
+        EXPECT_EQ(AdsInterop::enabledAds(), AdTypeFlags::Rewarded);
+        EXPECT_EQ(PlayerPrefs::GetInt("typesadsavailable", -1), 0);
+        EXPECT_FALSE(AdsManager::IsAdReady(AdType::Banner));
+    }
 }
 
 TEST_F(StoreThreadTest, BuyingAnOwnedProductAgainLeavesNoPanelUp) {
