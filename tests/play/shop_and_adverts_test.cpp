@@ -134,6 +134,32 @@ TEST_F(ShopThreadTest, AConsumableThatTheStoreTellsOfAgainAfterACrashIsGrantedOn
     EXPECT_EQ(Count("EggPrismaticGold"), 1);
 }
 
+TEST_F(ShopThreadTest, TheSettingsHaveARestoreButtonOnIosAloneAndNoGapElsewhere) {
+    for (const Platform platform : {Platform::Android, Platform::iOS, Platform::Linux}) {
+        SCOPED_TRACE(EnumName(platform));
+        const bool isIos = platform == Platform::iOS;
+        options.platform = platform;
+        Play();
+        Push("RightButtons/Settings");
+        EXPECT_EQ(IsInView("Restore"), isIos);
+        EXPECT_EQ(At<RectTransform>("Window_Setting/SafeArea/Panel").Size().y, isIos ? 568 : 470);
+    }
+}
+
+TEST_F(ShopThreadTest, OnIosTheSettingsButtonAsksTheStoreToRestore) {
+    options.platform = Platform::iOS;
+    Play();
+    std::vector<bool> results;
+    BillingManagerBase::OnResultProductsRestore() +=
+        [&](bool success) { results.push_back(success); };
+    Push("RightButtons/Settings");
+    EXPECT_EQ(TextOf("Restore"), "Restore purchases");
+    Push("Restore");
+    RunFor(1);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    Push("Panel/Close");
+}
+
 TEST_F(ShopThreadTest, TheAdvertBreakComesRoundAndSurvivesAdvertsThatFail) {
     ShortenBreaks();
     Play(R"({"adverts": {"interval": 0, "noFill": true}})");
