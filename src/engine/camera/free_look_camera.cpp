@@ -27,6 +27,12 @@ void FreeLookCamera::Advance(float seconds) {
     GetTransform().SetRotation(LookRotation(-offset, up));
 }
 
+std::optional<Vector3> FreeLookCamera::Focus() const {
+    if (!target) return std::nullopt;
+    const bool isLocked = bindingMode != BindingMode::WorldSpace;
+    return target->Position() + (isLocked ? target->Up() : WorldUp) * aimHeight;
+}
+
 void FreeLookCamera::RecenterNow() {
     headingAxis.value = CenteredHeading();
 }

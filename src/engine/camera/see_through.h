@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnChildrenChanged() override;
 
 private:
     struct Faded {
@@ -40,11 +42,15 @@ private:
         float alpha; ///< Its own, at full opacity.
     };
 
-    bool IsInTheWay(Vector3 eye, float eyeRadius, Vector3 focus) const;
+    /// Gives back the renderers that it had their own alphas and takes those there are now.
+    void FindRenderers();
+    /// Whether it touches the ball round the eye or stands between the eye and the focus.
+    bool IsInTheWay(Vector3 eye, float eyeRadius, const std::optional<Vector3>& focus) const;
     void SetOpacity(float opacity);
 
     std::vector<Faded> _renderers;
     float _opacity = 1;
+    float _fade = 0;        ///< How far it has gone from whole to faded, before easing.
     std::size_t _place = 0; ///< In `All`.
 };
 
