@@ -53,6 +53,12 @@ void FreeLookCamera::Advance(float seconds) {
     GetTransform().SetRotation(LookRotation(-Lift(offset, up, _lift), up));
 }
 
+std::optional<Vector3> FreeLookCamera::Focus() const {
+    if (!target) return std::nullopt;
+    const bool isLocked = bindingMode != BindingMode::WorldSpace;
+    return target->Position() + (isLocked ? target->Up() : WorldUp) * aimHeight;
+}
+
 void FreeLookCamera::RecenterNow() {
     headingAxis.value = CenteredHeading();
 }

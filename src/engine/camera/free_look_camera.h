@@ -36,6 +36,8 @@ public:
                  sideDamping, heightDamping, obstacles, clearance);
 
     void Advance(float seconds) override;
+    /// The point that it looks at, from the target as it is now.
+    std::optional<Vector3> Focus() const override;
     void RecenterNow();
 
     Ref<Transform> target;
