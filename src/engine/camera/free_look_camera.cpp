@@ -15,7 +15,7 @@ constexpr float recoveryDamping = 0.3f;
 constexpr float holdTime = 0.5f;
 /// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
 constexpr float liftStep = 10;
-constexpr float steepest = 75;
+constexpr float steepest = 82;
 
 /// The offset turned up by `lift` degrees, no steeper than `steepest`, at the same distance.
 Vector3 Lift(Vector3 offset, Vector3 up, float lift) {
