@@ -11,6 +11,8 @@ public:
     CLASS_FIELDS(CameraDriver, Component, blendTime);
 
     bool IsBlending() const { return _blendLeft > 0; }
+    /// The virtual camera that it moves to, or is blending to; none before the first.
+    const Ref<VirtualCamera>& Live() const { return _live; }
 
     /// Raised with the new live camera and the one before, if any, as the blend begins.
     Event<Ref<VirtualCamera>, Ref<VirtualCamera>> onCameraActivated;

@@ -7,8 +7,34 @@ namespace {
 
 /// A target further than this from the damped pivot has been put somewhere else, not moved there.
 constexpr float cutDistance = 6;
-/// Seconds that it takes to back away again once an obstacle has passed.
-constexpr float recoveryDamping = 0.25f;
+/// Seconds that it takes to get out of an obstacle's way, and to settle back once it has passed.
+constexpr float entryDamping = 0.06f;
+constexpr float recoveryDamping = 0.3f;
+/// Seconds that the way must stay clear before it settles back, so that grazing an obstacle does
+/// not make it pump.
+constexpr float holdTime = 0.5f;
+/// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
+constexpr float liftStep = 10;
+constexpr float steepest = 82;
+
+/// The offset turned up by `lift` degrees, no steeper than `steepest`, at the same distance.
+Vector3 Lift(Vector3 offset, Vector3 up, float lift) {
+    const float height = glm::dot(offset, up);
+    const Vector3 across = offset - up * height;
+    const float width = glm::length(across);
+    if (lift <= 0 || width < 1e-4f) return offset;
+    const float angle = std::min(glm::degrees(std::atan2(height, width)) + lift, steepest);
+    const float distance = glm::length(offset);
+    return across * (distance * std::cos(glm::radians(angle)) / width) +
+           up * (distance * std::sin(glm::radians(angle)));
+}
+
+/// Damps towards the target, quickly when `quick`.
+float Approach(float current, float target, bool quick, float seconds) {
+    const float share = DampedShare(quick ? entryDamping : recoveryDamping, seconds);
+    const float next = Lerp(current, target, share);
+    return std::abs(next - target) < 1e-3f ? target : next;
+}
 
 } // namespace
 
@@ -23,8 +49,14 @@ void FreeLookCamera::Advance(float seconds) {
     Trail(aim, up, seconds);
 
     const Vector3 offset = frame * AngleAxis(headingAxis.value, WorldUp) * OrbitOffset();
-    GetTransform().SetPosition(AvoidObstacles(aim, *_pivot + offset, seconds));
-    GetTransform().SetRotation(LookRotation(-offset, up));
+    GetTransform().SetPosition(aim + AvoidObstacles(aim, *_pivot + offset - aim, up, seconds));
+    GetTransform().SetRotation(LookRotation(-Lift(offset, up, _lift), up));
+}
+
+std::optional<Vector3> FreeLookCamera::Focus() const {
+    if (!target) return std::nullopt;
+    const bool isLocked = bindingMode != BindingMode::WorldSpace;
+    return target->Position() + (isLocked ? target->Up() : WorldUp) * aimHeight;
 }
 
 void FreeLookCamera::RecenterNow() {
@@ -64,13 +96,28 @@ Vector3 FreeLookCamera::OrbitOffset() const {
            behind(topOrbit) * (t * (t + 1) / 2);
 }
 
-Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 wanted, float seconds) {
-    // From the true aim point: the damped one can lag into the ground on a slope.
-    const float distance = glm::distance(aim, wanted);
-    const auto hit = Physics::SphereCast(aim, clearance, wanted - aim, distance, obstacles);
-    const float free = hit ? hit->distance / distance : 1;
-    _reach = std::min(free, Lerp(_reach, free, DampedShare(recoveryDamping, seconds)));
-    return Lerp(aim, wanted, _reach);
+Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds) {
+    // From the true aim point: the damped one can lag into the ground on a slope. It looks over an
+    // obstacle from higher up where it can, and else from wherever it gets nearest to its distance.
+    float lift = 0, reach = FreeShare(aim, way);
+    for (float higher = liftStep; reach < 1 && higher < steepest + liftStep; higher += liftStep) {
+        const float free = FreeShare(aim, Lift(way, up, higher));
+        if (free > reach + 1e-3f) std::tie(lift, reach) = std::pair(higher, free);
+    }
+    // It settles back only once the way has stayed clearer for a while.
+    const bool worse = lift > _lift || reach < _reach;
+    _clearFor = !worse && (lift < _lift || reach > _reach) ? _clearFor + seconds : 0;
+    if (worse || _clearFor >= holdTime) {
+        _lift = Approach(_lift, lift, lift > _lift, seconds);
+        _reach = Approach(_reach, reach, reach < _reach, seconds);
+    }
+    return Lift(way, up, _lift) * _reach;
+}
+
+float FreeLookCamera::FreeShare(Vector3 aim, Vector3 way) const {
+    const float distance = glm::length(way);
+    const auto hit = Physics::SphereCast(aim, clearance, way, distance, obstacles);
+    return hit ? hit->distance / distance : 1;
 }
 
 } // namespace Engine

@@ -6,8 +6,10 @@
 
 namespace Engine {
 
-/// Circles a target and looks at it, on a surface drawn through three orbits. It comes closer
-/// rather than sink into an obstacle.
+/// Circles a target and looks at it, on a surface drawn through three orbits. When an obstacle
+/// stands between them, it looks over it from higher up, and comes closer only when that is not
+/// enough, so that it keeps out of walls and in sight of the target. It moves out of the way
+/// quickly, and back slowly.
 class FreeLookCamera : public VirtualCamera {
 public:
     /// What the orbits are fixed to. Locked, they take the target's heading and its up as the
@@ -34,6 +36,8 @@ public:
                  sideDamping, heightDamping, obstacles, clearance);
 
     void Advance(float seconds) override;
+    /// The point that it looks at, from the target as it is now.
+    std::optional<Vector3> Focus() const override;
     void RecenterNow();
 
     Ref<Transform> target;
@@ -63,10 +67,15 @@ private:
     void Trail(Vector3 aim, Vector3 up, float seconds);
     /// The camera's place relative to the aim point at heading 0.
     Vector3 OrbitOffset() const;
-    Vector3 AvoidObstacles(Vector3 aim, Vector3 wanted, float seconds);
+    /// Where the camera goes, from the aim point, instead of `way`.
+    Vector3 AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds);
+    /// The share of `way` that the camera can travel from the aim point.
+    float FreeShare(Vector3 aim, Vector3 way) const;
 
     std::optional<Vector3> _pivot; ///< The aim point after damping.
-    float _reach = 1;              ///< The share of its distance that obstacles leave it.
+    float _lift = 0;     ///< Degrees by which it looks down more steeply, over an obstacle.
+    float _reach = 1;    ///< The share of its distance that obstacles leave it, once lifted.
+    float _clearFor = 0; ///< Seconds since an obstacle last came nearer.
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/scene/component.h"
@@ -17,6 +18,8 @@ public:
 
     /// Takes its place for this frame, live or not. The frame loop calls it.
     virtual void Advance(float /*seconds*/) {}
+    /// The point in the world that it keeps in sight, if it follows one. This class follows none.
+    virtual std::optional<Vector3> Focus() const { return std::nullopt; }
 
     int priority = 10;
 

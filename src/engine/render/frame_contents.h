@@ -45,6 +45,9 @@ struct MeshDraw {
     float distance = 0;        ///< From the camera; it gives the order of drawing.
     Matrix4 toWorld{1};
     Appearance appearance;
+    /// A see-through copy of something solid lays its depth before its colour, so that it shows
+    /// only its near side, as a faded model should, and not its far side through it.
+    bool laysDepth = false;
 };
 
 /// All that one frame shows, gathered from the scene with no graphics context involved.

@@ -113,14 +113,16 @@ void Model::Submit(FrameContents& frame, const Matrix4& toWorld, const Appearanc
     const ModelMeshes& meshes =
         AffordableLevel(LevelWithin(pixel * frame.coarseness / scale), frame);
 
-    auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool byPixel) {
+    auto add = [&](const std::shared_ptr<const Mesh>& mesh, MeshStage stage, bool byPixel,
+                   bool laysDepth = false) {
         // A solid goes by its far side, which puts the ground behind what stands on it.
         const float depth = stage == MeshStage::Solid ? distance + radius : distance;
-        if (mesh) frame.meshes.push_back({&mesh, stage, byPixel, depth, toWorld, look});
+        if (mesh) frame.meshes.push_back({&mesh, stage, byPixel, depth, toWorld, look, laysDepth});
     };
     const bool isGlossy = !look.unlit && (meshes.isGlossy || look.glaze.a > 0);
     const bool byPixel = isGlossy && radius > pixel * leastPixelsForHighlights;
-    add(meshes.solid, look.color.a < 1 ? MeshStage::Sheer : MeshStage::Solid, byPixel);
+    const bool isFaded = look.color.a < 1;
+    add(meshes.solid, isFaded ? MeshStage::Sheer : MeshStage::Solid, byPixel, isFaded);
     add(meshes.shadow, MeshStage::Shadow, false);
     add(meshes.sheer, MeshStage::Sheer, byPixel);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_driver.h"
 #include "engine/camera/free_look_camera.h"
+#include "engine/physics/physics.h"
 #include "support/engine_test.h"
 #include "support/near.h"
 #include "support/spawn.h"
@@ -75,19 +76,59 @@ TEST_F(VirtualCameraTest, ADragTurnsAsFarAtAnyFrameRate) {
     }
 }
 
-TEST_F(VirtualCameraTest, TheRigStaysOutOfAHillAndBacksAwayGently) {
-    FreeLookCamera& rig = Rig();
-    GameObject& hill = Spawn(R"({"layer": "Ground", "rotation": [40, 0, 0],
-        "components": {"BoxCollider": {"center": [0, -5, 0], "size": [50, 10, 50]}}})");
-    Step();
-    const Vector3 pulledIn = rig.GetTransform().Position();
-    EXPECT_NEAR(hill.GetTransform().InverseTransformPoint(pulledIn).y, rig.clearance, 0.01f);
+TEST_F(VirtualCameraTest, TheRigLooksOverAnObstacleOrComesInFrontOfItAndBacksAwayGently) {
+    const Vector3 aim{0, 1, 0}, open{0, 3, -6};
+    const struct {
+        float height, face;
+        bool over; ///< Whether it can look over the wall, keeping its distance.
+    } cases[] = {{2.5f, -3, true}, {20, -1, false}};
+    for (const auto& [height, face, over] : cases) {
+        FreeLookCamera& rig = Rig();
+        GameObject& wall = Spawn(fmt::format(R"({{"layer": "Ground", "position": [0, {}, {}],
+            "components": {{"BoxCollider": {{"size": [30, {}, 1]}}}}}})",
+                                             height / 2, face - 0.5f, height));
+        RunFor(1);
+        const Vector3 seen = rig.GetTransform().Position();
+        EXPECT_FALSE(Physics::Raycast(seen, aim - seen, glm::distance(aim, seen)));
+        EXPECT_TRUE(IsNear(rig.GetTransform().Forward(), Normalized(aim - seen)));
+        if (over) {
+            EXPECT_NEAR(glm::distance(seen, aim), glm::distance(open, aim), 0.01f);
+            EXPECT_GT(seen.y, open.y);
+        } else {
+            EXPECT_NEAR(seen.z, face + rig.clearance, 0.02f);
+        }
 
-    hill.SetActive(false);
-    Step();
-    EXPECT_TRUE(IsNear(rig.GetTransform().Position(), pulledIn, 0.5f));
-    RunFor(2);
-    EXPECT_TRUE(IsNear(rig.GetTransform().Position(), {0, 3, -6}));
+        wall.SetActive(false);
+        Step();
+        EXPECT_TRUE(IsNear(rig.GetTransform().Position(), seen, 0.5f));
+        RunFor(3);
+        EXPECT_TRUE(IsNear(rig.GetTransform().Position(), open));
+        Destroy(rig.GetGameObject());
+        Destroy(wall);
+    }
+}
+
+TEST_F(VirtualCameraTest, TheRigDoesNotPumpAlongARowOfPosts) {
+    FreeLookCamera& rig = Rig();
+    for (const float x : {-2.4f, -0.8f, 0.8f, 2.4f}) {
+        Spawn(fmt::format(R"({{"layer": "Ground", "position": [{}, 0, -3],
+            "components": {{"CapsuleCollider": {{"center": [0, 3, 0], "radius": 0.3, "height": 6}}}}}})",
+                          x));
+    }
+    rig.target->SetPosition({-6, 0, 0});
+    RunFor(1);
+    float last = rig.GetTransform().Position().y, way = 0;
+    int turns = 0;
+    for (float x = -6; x < 6; x += 3.0f / 60) {
+        rig.target->SetPosition({x, 0, 0});
+        Step();
+        const float height = rig.GetTransform().Position().y, step = height - last;
+        if (std::abs(step) < 1e-3f) continue;
+        if (step * way < 0) ++turns;
+        way = step;
+        last = height;
+    }
+    EXPECT_LE(turns, 1) << "it goes up and down " << turns << " times";
 }
 
 } // namespace

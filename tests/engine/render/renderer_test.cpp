@@ -111,6 +111,15 @@ TEST_F(RendererTest, NearerThingsHideOrTintFartherOnesUnlessTheyAreSwitchedOff) 
     EXPECT_THAT(SeenAt({}), Shows(black));
 }
 
+TEST_F(RendererTest, AModelMadeSeeThroughShowsOnlyItsNearSide) {
+    // The far ball comes first in the mesh: coloured first, it would show through the near one.
+    Add<MeshRenderer>({}, R"({"unlit": true, "color": "#ffffff80", "model": {
+        "parts": [{"shape": "Sphere", "size": 2, "position": [0.8, 0, 1], "color": "#ff0000"},
+                  {"shape": "Sphere", "size": 2, "position": [0, 0, -1], "color": "#00ff00"}]}})");
+    EXPECT_THAT(SeenAt({0, 0, -2}), Shows(Color32{0, 128, 0}));
+    EXPECT_THAT(SeenAt({1.6f, 0, 1}), Shows(Color32{128, 0, 0}));
+}
+
 TEST_F(RendererTest, CopiesShareACallAndFarOrHiddenOnesCostLess) {
     std::vector<Ref<MeshRenderer>> balls;
     for (int i = 0; i < 20; ++i) balls.push_back(AddBall({}, {std::uint8_t(i), 0, 0}));

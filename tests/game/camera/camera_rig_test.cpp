@@ -76,8 +76,14 @@ TEST_F(CameraRigTest, ItTipsOverWithGravityAndThenSitsBehindTheGardener) {
     RunFor(0.3);
     EXPECT_TRUE(follow->IsCanControl());
     RunFor(2);
-    EXPECT_LT(View().Up().x, -0.9f);
-    EXPECT_GT(glm::dot(View().Forward(), character->GetTransform().Forward()), 0.9f);
+    // It may look down over whatever stands behind him, but keeps his up as its own.
+    const Vector3 up = character->GetTransform().Up();
+    EXPECT_LT(up.x, -0.99f);
+    EXPECT_NEAR(glm::dot(View().Right(), up), 0, 0.01f);
+    EXPECT_GT(glm::dot(View().Up(), up), 0.7f);
+    EXPECT_GT(glm::dot(Normalized(ProjectOnPlane(View().Forward(), up)),
+                       character->GetTransform().Forward()),
+              0.99f);
     EXPECT_FALSE(FindObjectOfType<FreeLookCamera>()->recentering.enabled);
 }
 

@@ -32,6 +32,16 @@ void SetStage(MeshStage stage) {
     SetEnabled(GL_POLYGON_OFFSET_FILL, stage == MeshStage::Shadow);
 }
 
+/// Draws only into the depth buffer, in a blended stage, which leaves writing depth off again.
+template <class Draw>
+void LayDepth(const Draw& draw) {
+    glColorMask(false, false, false, false);
+    glDepthMask(true);
+    draw();
+    glColorMask(true, true, true, true);
+    glDepthMask(false);
+}
+
 void SetUniforms(const Program& program, const View& view, const Lighting& light) {
     auto setVector = [&](const char* name, Vector3 v) {
         glUniform3fv(program.Uniform(name), 1, &v.x);
@@ -79,6 +89,7 @@ int MeshPass::Draw(const FrameContents& frame) {
     glEnable(GL_CULL_FACE);
     glPolygonOffset(-1, -4);
 
+    int calls = _calls.size();
     const Program* program = nullptr;
     const Key* last = nullptr;
     std::size_t unsent = 0;
@@ -95,7 +106,15 @@ int MeshPass::Draw(const FrameContents& frame) {
         }
         glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
         const GLenum indexType = BindMesh(*draw->mesh, first);
-        glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), indexType, nullptr, count);
+        const auto drawAll = [&] {
+            glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indices.size(), indexType, nullptr,
+                                    count);
+        };
+        if (key.laysDepth) {
+            LayDepth(drawAll);
+            ++calls;
+        }
+        drawAll();
 
         unsent += count * key.mesh->TriangleCount();
         if (_isSoftware && unsent >= trianglesPerFlush) {
@@ -104,7 +123,7 @@ int MeshPass::Draw(const FrameContents& frame) {
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return _calls.size();
+    return calls;
 }
 
 void MeshPass::Sort(const FrameContents& frame) {
@@ -116,7 +135,8 @@ void MeshPass::Sort(const FrameContents& frame) {
                       .program = (draw.isLitByPixel ? litByPixel : 0) | (hasTexture ? textured : 0),
                       .textured = hasTexture ? &draw : nullptr,
                       .mesh = draw.mesh->get(),
-                      .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0};
+                      .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0,
+                      .laysDepth = draw.laysDepth};
         _sorted.push_back({key, &draw});
     }
     std::ranges::sort(_sorted, {}, [](const Sorted& sorted) {

@@ -36,6 +36,7 @@ private:
         const MeshDraw* textured;
         const Mesh* mesh;
         bool isMirrored;
+        bool laysDepth;
 
         auto operator<=>(const Key&) const = default;
     };
