@@ -51,9 +51,9 @@ bool Crosses(const Bounds& box, Vector3 from, Vector3 to) {
             if (low > 0 || high < 0) return false;
             continue;
         }
-        const auto [first, last] = std::minmax(low / way[axis], high / way[axis]);
-        enter = std::max(enter, first);
-        leave = std::min(leave, last);
+        const float across[] = {low / way[axis], high / way[axis]};
+        enter = std::max(enter, std::min(across[0], across[1]));
+        leave = std::min(leave, std::max(across[0], across[1]));
         if (enter > leave) return false;
     }
     return true;
