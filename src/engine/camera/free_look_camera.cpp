@@ -13,6 +13,9 @@ constexpr float recoveryDamping = 0.3f;
 /// Seconds that the way must stay clear before it settles back, so that grazing an obstacle does
 /// not make it pump.
 constexpr float holdTime = 0.5f;
+/// The least share of its distance that it keeps by coming in front of an obstacle. Any nearer and
+/// the target would fill the screen, so it rather looks over the obstacle.
+constexpr float frontReach = 0.3f;
 /// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
 constexpr float liftStep = 10;
 constexpr float steepest = 82;
@@ -97,10 +100,12 @@ Vector3 FreeLookCamera::OrbitOffset() const {
 }
 
 Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds) {
-    // From the true aim point: the damped one can lag into the ground on a slope. It looks over an
-    // obstacle from higher up where it can, and else from wherever it gets nearest to its distance.
+    // From the true aim point: the damped one can lag into the ground on a slope. It comes in front
+    // of an obstacle where that leaves it far enough, else looks over it from as little higher up
+    // as does, and else from wherever it gets nearest to its distance.
     float lift = 0, reach = FreeShare(aim, way);
-    for (float higher = liftStep; reach < 1 && higher < steepest + liftStep; higher += liftStep) {
+    for (float higher = liftStep; reach < frontReach && higher < steepest + liftStep;
+         higher += liftStep) {
         const float free = FreeShare(aim, Lift(way, up, higher));
         if (free > reach + 1e-3f) std::tie(lift, reach) = std::pair(higher, free);
     }

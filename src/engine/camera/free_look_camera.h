@@ -7,9 +7,9 @@
 namespace Engine {
 
 /// Circles a target and looks at it, on a surface drawn through three orbits. When an obstacle
-/// stands between them, it looks over it from higher up, and comes closer only when that is not
-/// enough, so that it keeps out of walls and in sight of the target. It moves out of the way
-/// quickly, and back slowly.
+/// stands between them, it comes in front of it, or looks over it from higher up where that would
+/// bring it too near, so that it keeps out of walls and in sight of the target. It moves out of the
+/// way quickly, and back slowly.
 class FreeLookCamera : public VirtualCamera {
 public:
     /// What the orbits are fixed to. Locked, they take the target's heading and its up as the

@@ -80,8 +80,8 @@ TEST_F(VirtualCameraTest, TheRigLooksOverAnObstacleOrComesInFrontOfItAndBacksAwa
     const Vector3 aim{0, 1, 0}, open{0, 3, -6};
     const struct {
         float height, face;
-        bool over; ///< Whether it can look over the wall, keeping its distance.
-    } cases[] = {{2.5f, -3, true}, {20, -1, false}};
+        bool over; ///< Whether it looks over the wall, keeping its distance, or comes in front.
+    } cases[] = {{2.5f, -3, false}, {20, -3, false}, {2.5f, -1, true}};
     for (const auto& [height, face, over] : cases) {
         FreeLookCamera& rig = Rig();
         GameObject& wall = Spawn(fmt::format(R"({{"layer": "Ground", "position": [0, {}, {}],
