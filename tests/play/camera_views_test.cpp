@@ -52,28 +52,6 @@ constexpr View views[] = {
     {"between-the-plots", {6.5f, 0, 19}, {0, 270}},
 };
 
-/// Whether a segment passes through a box.
-bool Crosses(const Bounds& box, Vector3 from, Vector3 to) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float way = to[axis] - from[axis];
-        const float low = box.Min()[axis] - from[axis], high = box.Max()[axis] - from[axis];
-        if (std::abs(way) < 1e-6f) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        const float a = low / way, b = high / way;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
-bool Contains(const Bounds& box, Vector3 point) {
-    return glm::all(glm::lessThanEqual(glm::abs(point - box.center), box.extents));
-}
-
 /// A box that the camera can be in, or that can be in its way.
 struct Thing {
     Bounds box;
@@ -132,7 +110,7 @@ float NearShare(const Camera& camera, const Bounds& box, float reach) {
         for (int row = 0; row < rows; ++row) {
             const Vector3 through =
                 camera.ViewportToWorldPoint({(column + 0.5f) / columns, (row + 0.5f) / rows, 1});
-            if (Crosses(box, eye, eye + Normalized(through - eye) * reach)) ++covered;
+            if (box.Crosses(eye, eye + Normalized(through - eye) * reach)) ++covered;
         }
     }
     return static_cast<float>(covered) / (columns * rows);
@@ -176,14 +154,13 @@ protected:
             // What he stands in, such as the tufts of a locked plot, is his doing, not the
             // camera's.
             return std::ranges::any_of(things, [&](const Thing& thing) {
-                return !thing.fitted && !Contains(thing.box, point) &&
-                       Crosses(thing.box, eye, point);
+                return !thing.fitted && !thing.box.Contains(point) && thing.box.Crosses(eye, point);
             });
         };
         if (std::ranges::all_of(body, hidden)) faults += " hidden";
 
         for (size_t i = 0; i < things.size(); ++i) {
-            if (!things[i].fitted && Contains(things[i].box, eye))
+            if (!things[i].fitted && things[i].box.Contains(eye))
                 faults += " inside " + things[i].name;
             if (i < modelCount && NearShare(camera, things[i].box, 2) > 0.25f)
                 faults += " near " + things[i].name;

@@ -41,24 +41,6 @@ bool Touches(const Bounds& box, Vector3 center, float radius) {
     return glm::dot(nearest - center, nearest - center) <= radius * radius;
 }
 
-/// Whether the straight line between the two points passes through the box.
-bool Crosses(const Bounds& box, Vector3 from, Vector3 to) {
-    const Vector3 way = to - from;
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.Min()[axis] - from[axis], high = box.Max()[axis] - from[axis];
-        if (way[axis] == 0) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        const float across[] = {low / way[axis], high / way[axis]};
-        enter = std::max(enter, std::min(across[0], across[1]));
-        leave = std::min(leave, std::max(across[0], across[1]));
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::span<SeeThrough* const> SeeThrough::All() {
@@ -117,7 +99,7 @@ bool SeeThrough::IsInTheWay(Vector3 eye, float eyeRadius,
     for (const auto& [renderer, alpha] : _renderers) {
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const Bounds box = renderer->GetBounds();
-        if (Touches(box, eye, eyeRadius) || (focus && Crosses(box, eye, *focus))) return true;
+        if (Touches(box, eye, eyeRadius) || (focus && box.Crosses(eye, *focus))) return true;
     }
     return false;
 }

@@ -94,6 +94,28 @@ Vector2 ClampMagnitude(Vector2 vector, float length) {
     return glm::length(vector) > length ? Normalized(vector) * length : vector;
 }
 
+bool Bounds::Contains(Vector3 point) const {
+    return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
+}
+
+bool Bounds::Crosses(Vector3 from, Vector3 to) const {
+    // Clips the line to the slab between the box's faces on each axis in turn.
+    const Vector3 way = to - from;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = Min()[axis] - from[axis], high = Max()[axis] - from[axis];
+        if (way[axis] == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        const float across[] = {low / way[axis], high / way[axis]};
+        enter = std::max(enter, std::min(across[0], across[1]));
+        leave = std::min(leave, std::max(across[0], across[1]));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) {
     const Vector3 unit = Normalized(normal);
     return vector - unit * glm::dot(vector, unit);

@@ -57,6 +57,10 @@ struct Bounds {
 
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }
+
+    bool Contains(Vector3 point) const;
+    /// Whether the straight line between the two points passes through the box or touches it.
+    bool Crosses(Vector3 from, Vector3 to) const;
 };
 
 struct Ray {

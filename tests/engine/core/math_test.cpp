@@ -26,5 +26,26 @@ TEST(Math, DegenerateDirectionsStillGiveRotations) {
     EXPECT_TRUE(Near(FromToRotation(WorldUp, -WorldUp) * WorldUp, -WorldUp));
 }
 
+TEST(Math, ALineCrossesABoxOnlyBetweenItsEnds) {
+    const Bounds box{{0, 1, 0}, {1, 1, 1}};
+    const struct {
+        Vector3 from, to;
+        bool crosses;
+    } cases[] = {
+        {{-3, 1, 0}, {3, 1, 0}, true},      // straight through
+        {{-3, 1, 0}, {-1.5f, 1, 0}, false}, // stops short
+        {{0.5f, 1, 0}, {0.5f, 5, 0}, true}, // starts inside
+        {{-3, 3, 0}, {3, 3, 0}, false},     // passes over, along an axis
+        {{-3, 0, -3}, {3, 2, 3}, true},     // on the slant
+        {{-3, 2.5f, 0}, {3, 2.5f, 3}, false}, {{-1, 2, 0}, {1, 2, 0}, true}, // along a face
+    };
+    for (const auto& [from, to, crosses] : cases) {
+        EXPECT_EQ(box.Crosses(from, to), crosses) << from.x << " " << from.y << " " << from.z;
+        EXPECT_EQ(box.Crosses(to, from), crosses);
+    }
+    EXPECT_TRUE(box.Contains({1, 2, -1}));
+    EXPECT_FALSE(box.Contains({0, -0.01f, 0}));
+}
+
 } // namespace
 } // namespace Engine
