@@ -13,9 +13,12 @@ constexpr float recoveryDamping = 0.3f;
 /// Seconds that the way must stay clear before it settles back, so that grazing an obstacle does
 /// not make it pump.
 constexpr float holdTime = 0.5f;
+/// A difference in reach that is not worth setting out for once out of the way.
+constexpr float settledReach = 0.02f;
 /// The least share of its distance that it keeps by coming in front of an obstacle. Any nearer and
 /// the target would fill the screen, so it rather looks over the obstacle.
 constexpr float frontReach = 0.3f;
+constexpr float frontMargin = 0.15f;
 /// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
 constexpr float liftStep = 10;
 constexpr float steepest = 82;
@@ -100,23 +103,40 @@ Vector3 FreeLookCamera::OrbitOffset() const {
 }
 
 Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds) {
-    // From the true aim point: the damped one can lag into the ground on a slope. It comes in front
-    // of an obstacle where that leaves it far enough, else looks over it from as little higher up
-    // as does, and else from wherever it gets nearest to its distance.
+    // From the true aim point: the damped one can lag into the ground on a slope.
+    const auto [lift, reach] = BestPlace(aim, way, up);
+    const bool blocked = FreeShare(aim, Lift(way, up, _lift)) < _reach - 1e-3f;
+    Settle(lift, reach, blocked, seconds);
+    return Lift(way, up, _lift) * _reach;
+}
+
+std::pair<float, float> FreeLookCamera::BestPlace(Vector3 aim, Vector3 way, Vector3 up) const {
+    // In front of an obstacle where that leaves it far enough, else over it from as little higher
+    // up as does, and else wherever it gets nearest to its distance. Once it looks over one, it
+    // comes down in front only with room to spare, or it would hesitate between the two.
+    const float wanted = _lift > 0 ? frontReach + frontMargin : frontReach;
     float lift = 0, reach = FreeShare(aim, way);
-    for (float higher = liftStep; reach < frontReach && higher < steepest + liftStep;
+    for (float higher = liftStep; reach < wanted && higher < steepest + liftStep;
          higher += liftStep) {
         const float free = FreeShare(aim, Lift(way, up, higher));
         if (free > reach + 1e-3f) std::tie(lift, reach) = std::pair(higher, free);
     }
-    // It settles back only once the way has stayed clearer for a while.
-    const bool worse = lift > _lift || reach < _reach;
-    _clearFor = !worse && (lift < _lift || reach > _reach) ? _clearFor + seconds : 0;
-    if (worse || _clearFor >= holdTime) {
-        _lift = Approach(_lift, lift, lift > _lift, seconds);
-        _reach = Approach(_reach, reach, reach < _reach, seconds);
+    return {lift, reach};
+}
+
+void FreeLookCamera::Settle(float lift, float reach, bool blocked, float seconds) {
+    // It hurries only out of an obstacle that has come into its way. Anywhere else that it would
+    // rather be, it goes slowly, once the choice has held for a while, so that it does not pump.
+    const bool moving = _clearFor >= holdTime;
+    if (blocked || (lift == _lift && reach == _reach)) {
+        _clearFor = 0;
+    } else if (moving || lift != _lift || std::abs(reach - _reach) > settledReach) {
+        _clearFor += seconds;
     }
-    return Lift(way, up, _lift) * _reach;
+    if (blocked || _clearFor >= holdTime) {
+        _lift = Approach(_lift, lift, blocked, seconds);
+        _reach = Approach(_reach, reach, blocked, seconds);
+    }
 }
 
 float FreeLookCamera::FreeShare(Vector3 aim, Vector3 way) const {

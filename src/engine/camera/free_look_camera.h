@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/camera/camera_axis.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/layers.h"
@@ -71,11 +73,15 @@ private:
     Vector3 AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds);
     /// The share of `way` that the camera can travel from the aim point.
     float FreeShare(Vector3 aim, Vector3 way) const;
+    /// The lift, in degrees, and the reach that it would rather have now.
+    std::pair<float, float> BestPlace(Vector3 aim, Vector3 way, Vector3 up) const;
+    /// Moves towards that place: quickly when `blocked` where it is, and else slowly and late.
+    void Settle(float lift, float reach, bool blocked, float seconds);
 
     std::optional<Vector3> _pivot; ///< The aim point after damping.
     float _lift = 0;     ///< Degrees by which it looks down more steeply, over an obstacle.
     float _reach = 1;    ///< The share of its distance that obstacles leave it, once lifted.
-    float _clearFor = 0; ///< Seconds since an obstacle last came nearer.
+    float _clearFor = 0; ///< Seconds for which it has wanted to be elsewhere, out of the way.
 };
 
 } // namespace Engine

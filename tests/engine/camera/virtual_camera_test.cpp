@@ -131,5 +131,25 @@ TEST_F(VirtualCameraTest, TheRigDoesNotPumpAlongARowOfPosts) {
     EXPECT_LE(turns, 1) << "it goes up and down " << turns << " times";
 }
 
+TEST_F(VirtualCameraTest, WalkingAwayFromAWallItComesDownInFrontWithoutASwoop) {
+    FreeLookCamera& rig = Rig();
+    Spawn(R"({"layer": "Ground", "position": [0, 1.25, -1.5],
+        "components": {"BoxCollider": {"size": [30, 2.5, 1]}}})");
+    RunFor(1);
+    const float lifted = rig.GetTransform().Position().y;
+    float largestStep = 0;
+    for (float z = 0; z < 5; z += 2.0f / 60) {
+        const Vector3 before = rig.GetTransform().Position();
+        rig.target->SetPosition({0, 0, z});
+        Step();
+        const Vector3 step = rig.GetTransform().Position() - before;
+        largestStep = std::max(largestStep, glm::length(step - Vector3(0, 0, 2.0f / 60)));
+    }
+    // It looked over the wall, then came down in front of it, and it got there gently.
+    EXPECT_LT(rig.GetTransform().Position().y, lifted - 1);
+    EXPECT_GT(rig.GetTransform().Position().z, -1 + rig.clearance - 0.01f);
+    EXPECT_LT(largestStep, 0.25f);
+}
+
 } // namespace
 } // namespace Engine
