@@ -10,8 +10,8 @@ constexpr float cutDistance = 6;
 /// Seconds that it takes to get out of an obstacle's way, and to settle back once it has passed.
 constexpr float entryDamping = 0.06f;
 constexpr float recoveryDamping = 0.3f;
-/// Seconds that the way must stay clear before it settles back, so that grazing an obstacle does
-/// not make it pump.
+/// Seconds for which it must have wanted to be elsewhere, out of an obstacle's way, before it goes,
+/// so that grazing an obstacle does not make it pump.
 constexpr float holdTime = 0.5f;
 /// A difference in reach that is not worth setting out for once out of the way.
 constexpr float settledReach = 0.02f;
