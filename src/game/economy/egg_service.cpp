@@ -1,17 +1,28 @@
 #include "game/economy/egg_service.h"
 
+#include <algorithm>
+
 #include "game/sounds/sounds_controller.h"
 
 namespace Game::Scripts::Infrastructure::Service {
 namespace {
 
+template <class Entry>
+std::vector<RandomService::WeightType<const Entry*>> Weights(const std::vector<Entry>& entries,
+                                                             float Entry::*weight) {
+    std::vector<RandomService::WeightType<const Entry*>> weights;
+    for (const Entry& entry : entries) weights.push_back({&entry, entry.*weight});
+    return weights;
+}
+
 /// One of the entries, by their `weight`; null when there are none.
 template <class Entry>
 const Entry* Pick(IRandomService& random, const std::vector<Entry>& entries, float Entry::*weight) {
-    std::vector<RandomService::WeightType<const Entry*>> weights;
-    for (const Entry& entry : entries) weights.push_back({&entry, entry.*weight});
-    return random.RandomWithWeight(weights);
+    return random.RandomWithWeight(Weights(entries, weight));
 }
+
+/// What hatches from an egg whose list is empty.
+constexpr PetType NoListedPet = PetType::Capybara;
 
 } // namespace
 
@@ -62,7 +73,26 @@ Ref<ItemConfig> EggService::GetItemConfig(const std::string& eggId) const {
 std::string EggService::GetRandomPet(const std::string& eggId) {
     const EggProperties& egg = _inventoryService.GetItemConfig(eggId)->EggProperties;
     const PetChange* pet = Pick(_randomService, egg.PetChange, &PetChange::Change);
-    return GetPetId(pet ? pet->PetType : PetType::Capybara, egg.Rare);
+    return GetPetId(pet ? pet->PetType : NoListedPet, egg.Rare);
+}
+
+std::vector<HatchChance> EggService::GetPetChances(const std::string& eggId) const {
+    const EggProperties& egg = _inventoryService.GetItemConfig(eggId)->EggProperties;
+    if (egg.PetChange.empty()) return {{NoListedPet, 1}};
+
+    const std::vector<double> chances =
+        IRandomService::ChancesWithWeight(Weights(egg.PetChange, &PetChange::Change));
+    std::vector<HatchChance> pets;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        if (chances[i] <= 0) continue;
+        const PetType kind = egg.PetChange[i].PetType;
+        const auto same = std::ranges::find(pets, kind, &HatchChance::PetType);
+        if (same != pets.end())
+            same->Chance += chances[i];
+        else
+            pets.push_back({kind, chances[i]});
+    }
+    return pets;
 }
 
 RolledEgg EggService::Priced(Type type, Rare rare) const {

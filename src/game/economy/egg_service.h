@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/economy/conveyor_service.h"
 #include "game/economy/random_service.h"
@@ -13,6 +14,12 @@ struct RolledEgg {
     Data::Type Type{};
     Data::Rare Rare{};
     int Price = 0;
+};
+
+/// One kind of pet that an egg may hatch into.
+struct HatchChance {
+    Data::PetType PetType{}; ///< It hatches with the egg's rarity.
+    double Chance = 0;       ///< Above 0, and up to 1.
 };
 
 /// Rolls the eggs of the belt, sells them, and rolls what hatches from them. The item database
@@ -33,6 +40,9 @@ public:
     virtual Ref<ItemConfig> GetItemConfig(const std::string& eggId) const = 0;
     /// The item id of the pet that hatches. It has the egg's rarity.
     virtual std::string GetRandomPet(const std::string& eggId) = 0;
+    /// What `GetRandomPet` may give, with the chance of each: by the egg's list, and each kind
+    /// once. The chances add up to 1. Throws for an unknown id, as that does.
+    virtual std::vector<HatchChance> GetPetChances(const std::string& eggId) const = 0;
 };
 
 class EggService final : public Object, public IEggService {
@@ -47,6 +57,7 @@ public:
     std::string GetEggPath(const RolledEgg& egg) const override;
     Ref<ItemConfig> GetItemConfig(const std::string& eggId) const override;
     std::string GetRandomPet(const std::string& eggId) override;
+    std::vector<HatchChance> GetPetChances(const std::string& eggId) const override;
 
 private:
     RolledEgg Priced(Type type, Rare rare) const;

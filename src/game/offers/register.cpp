@@ -6,6 +6,7 @@
 #include "game/offers/offer_overlays.h"
 #include "game/offers/offer_service.h"
 #include "game/offers/offer_timer.h"
+#include "game/offers/pet_chances.h"
 #include "game/offers/purchase_ledger.h"
 #include "game/offers/remove_after_purchase.h"
 #include "game/offers/shop_analytics.h"
@@ -15,7 +16,8 @@ namespace Game::Scripts {
 void RegisterOffers() {
     RegisterComponents<BaseOffer, AutoCollectedBaseOfferOverlay, EggPackBaseOfferOverlay,
                        RemoveAdsBaseOfferOverlay>();
-    RegisterComponents<AdBreakOverlay, LocalizedPriceText, OfferTimer, RemoveAfterPurchase>();
+    RegisterComponents<AdBreakOverlay, ChanceRow, LocalizedPriceText, OfferTimer, PetChances,
+                       RemoveAfterPurchase>();
     Runtime::On(Phase::BeforeFirstScene) += &PurchaseLedger::Listen;
     Runtime::On(Phase::AfterFirstScene) += &ShopAnalytics::StaticAwake;
 }
