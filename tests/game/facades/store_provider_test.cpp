@@ -212,7 +212,8 @@ TEST_F(StoreThreadTest, StartedOfflineTheStoreWaitsForANetworkAndThenStartsAsAtA
     BillingManagerBase::OnResultProductsRestore() +=
         [&](bool success) { restores.push_back(success); };
 
-    EXPECT_EQ(BillingManagerBase::GetLocalizedPrice("SKU_EGG_PACK"), "Buy");
+    AddWidgets();
+    EXPECT_EQ(TextOf("Premium"), "Buy");
     BillingManager::Purchase(Products::SKU_EGG_PACK);
     RunFor(1);
     EXPECT_GT(Logged("The store is not initialized yet."), 0);
@@ -228,7 +229,7 @@ TEST_F(StoreThreadTest, StartedOfflineTheStoreWaitsForANetworkAndThenStartsAsAtA
     // Back online, it starts as it would have: the refund is withdrawn and the payment delivered.
     Static<Device>().reachability = NetworkReachability::MobileData;
     RunFor(3);
-    EXPECT_EQ(BillingManagerBase::GetLocalizedPrice("SKU_EGG_PACK"), "$4.99");
+    EXPECT_EQ(TextOf("Premium"), "$6.99");
     EXPECT_FALSE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
     EXPECT_TRUE(AdsManager::IsAdsEnabled());
     EXPECT_EQ(packs, 1);
