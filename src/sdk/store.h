@@ -77,6 +77,8 @@ public:
 
     /// Has the store show developers' details, for use in the editor.
     virtual void UseDeveloperMode() = 0;
+    /// The listener hears once, either way. Without a network the store waits for one, and then
+    /// starts as at any other time: a failure to start is for the whole run.
     virtual void Initialize(std::vector<ProductDefinition> products,
                             std::shared_ptr<IStoreListener> listener) = 0;
 

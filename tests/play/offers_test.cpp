@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "game/economy/offline_earning_service.h"
 #include "play/ui_test.h"
 #include "support/services_file.h"
@@ -7,6 +8,8 @@ namespace {
 
 class OffersThreadTest : public UiTest {
 protected:
+    void Register() override { Static<Device>().reachability = network; }
+
     void Buy(const std::string& hudButton) {
         Push(hudButton);
         Push("Content/Buy");
@@ -28,6 +31,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsInView("PlaceholderAdvert"); }, 5));
         WaitForHud();
     }
+
+    NetworkReachability network = NetworkReachability::LocalNetwork;
 };
 
 TEST_F(OffersThreadTest, EachSellsItsProductAtTheStoresPriceAndLeavesTheHudOnceOwned) {
@@ -61,6 +66,30 @@ TEST_F(OffersThreadTest, WithoutAStoreThePriceIsThePlug) {
     WaitForHud();
     Push("RightButtons/RemoveAds");
     EXPECT_EQ(TextOf("Content/Buy"), "Buy");
+}
+
+TEST_F(OffersThreadTest, StartedOfflineAnOfferSellsOnceTheNetworkIsBack) {
+    network = NetworkReachability::NotReachable;
+    Restart();
+    WaitForHud();
+    Push("RightButtons/EggPack");
+    EXPECT_EQ(TextOf("Content/Buy"), "Buy");
+    TapOn("Content/Buy");
+    RunFor(1);
+    EXPECT_FALSE(IsInView("StoreDialog"));
+    ASSERT_TRUE(IsInView("WarningPanel"));
+    Tap({20, 20}); // Beside the panel, which asks to wait for a network.
+    Settle();
+
+    Static<Device>().reachability = NetworkReachability::MobileData;
+    RunFor(3);
+    EXPECT_EQ(TextOf("Content/Buy"), "4.99 USD");
+    Push("Content/Buy");
+    ASSERT_TRUE(IsInView("StoreDialog"));
+    Push("Buy");
+    WaitForHud();
+    EXPECT_EQ(Count("EggLegendaryDiamond"), 3);
+    EXPECT_EQ(Logged("HandleEggPackPurchase"), 1);
 }
 
 TEST_F(OffersThreadTest, TheCountdownGoesOnBetweenRunsAndNeverShowsLessThanSixHours) {

@@ -114,8 +114,11 @@ void OfflineEarningService::CalculateEarnings() {
 
 Task<> OfflineEarningService::ShowWindowWhenAdReady() {
     co_await WaitForSecondsRealtime(2);
+    // Logged as it begins, and ended by the line after it: offline the wait can last the whole
+    // run, and a line a second would push everything else out of the log.
     for (int waited = 1; !AdsManager::IsAdReady(AdType::Rewarded); ++waited) {
-        Log::Info("[OfflineEarningService] Реклама ещё не готова, жду... {0} сек.", waited);
+        if (waited == 1)
+            Log::Info("[OfflineEarningService] Реклама ещё не готова, жду... {0} сек.", waited);
         co_await WaitForSecondsRealtime(1);
     }
     Log::Info("[OfflineEarningService] Реклама готова. Показываю окно оффлайн заработка.");

@@ -47,6 +47,7 @@ void StoreIAPProvider::OnInitialized() {
         const std::optional<StoreProduct> product = Find(row.sku);
         if (!product || !product->HasReceipt()) PurchaseCancelled(row.sku);
     }
+    StoreInitialized();
 }
 
 void StoreIAPProvider::OnInitializeFailed(StoreStartFailure reason, const std::string& message) {

@@ -7,7 +7,13 @@
 namespace Game::Scripts::UI::Overlay {
 
 void LocalizedPriceText::SetPrice(Products products) {
-    const std::optional<ProductMetadata> metadata = BillingManager::GetProductMetadata(products);
+    _products = products;
+    BillingManagerBase::OnStoreInitialized() += {this, &LocalizedPriceText::Refresh};
+    Refresh();
+}
+
+void LocalizedPriceText::Refresh() {
+    const std::optional<ProductMetadata> metadata = BillingManager::GetProductMetadata(_products);
     if (!metadata) return price->SetText(BillingManager::GetEmptyPricePlug());
 
     const Money amount{

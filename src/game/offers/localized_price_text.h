@@ -12,12 +12,16 @@ class LocalizedPriceText final : public Component {
 public:
     CLASS_FIELDS(LocalizedPriceText, Component, price, multiple);
 
-    /// Writes the price plug while the store does not know the product.
+    /// Writes the price plug while the store does not know the product, and the price once the
+    /// store has started.
     void SetPrice(Products products);
 
 private:
+    void Refresh();
+
     Ref<Text> price;
     float multiple = 1; ///< The price is multiplied by it.
+    Products _products{};
 };
 
 } // namespace Game::Scripts::UI::Overlay

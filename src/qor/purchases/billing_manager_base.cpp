@@ -18,7 +18,7 @@ constexpr std::string_view emptyName = ProductProperties::empty_product_name;
 struct State {
     std::shared_ptr<IIAPProvider> provider;
     SafeEvent<PurchaseCallback> preparation, succeeded, failed, canceled;
-    SafeEvent<Action<>> failure, restorePreparation;
+    SafeEvent<Action<>> failure, restorePreparation, storeInitialized;
     SafeEvent<Action<bool>> restoreResult;
 };
 
@@ -84,6 +84,10 @@ SafeEvent<Action<>>& BillingManagerBase::OnPreparationProductsRestore() {
 
 SafeEvent<Action<bool>>& BillingManagerBase::OnResultProductsRestore() {
     return Static<State>().restoreResult;
+}
+
+SafeEvent<Action<>>& BillingManagerBase::OnStoreInitialized() {
+    return Static<State>().storeInitialized;
 }
 
 std::vector<ProductProperties> BillingManagerBase::Products_SKU() {
@@ -236,6 +240,10 @@ void BillingManagerBase::ResultProductsRestore(bool success) {
         "available to restore.",
         Format::Bool(success));
     OnResultProductsRestore().Invoke(success);
+}
+
+void BillingManagerBase::StoreInitialized() {
+    OnStoreInitialized().Invoke();
 }
 
 void BillingManagerBase::RemoveAdsIfPurchased() {

@@ -27,6 +27,9 @@ public:
     static SafeEvent<PurchaseCallback>& OnPurchaseCanceled();
     static SafeEvent<Action<>>& OnPreparationProductsRestore();
     static SafeEvent<Action<bool>>& OnResultProductsRestore();
+    /// The store has started: prices are known, and what is owned has been told. A store that
+    /// waits for a network starts late, so what shows a price refreshes it then.
+    static SafeEvent<Action<>>& OnStoreInitialized();
 
     static std::vector<ProductProperties> Products_SKU();
     /// The empty row, and an error in the log, when the catalogue has no such product.
@@ -58,6 +61,7 @@ public:
     static void PurchaseCancelled(const std::string& sku);
     static void PurchaseFailed(const std::string& sku);
     static void ResultProductsRestore(bool success);
+    static void StoreInitialized();
 
     /// At the start, before adverts are set up: an owned product that removes them has them off,
     /// whatever the saved advert kinds say.

@@ -27,6 +27,10 @@ void IAPProviderBase::ResultProductsRestore(bool success) {
     NextFrameCall::Add([success] { BillingManagerBase::ResultProductsRestore(success); });
 }
 
+void IAPProviderBase::StoreInitialized() {
+    NextFrameCall::Add([] { BillingManagerBase::StoreInitialized(); });
+}
+
 void IAPProviderBase::DebugLog(std::string_view s, bool error) {
     error ? PurchaseLog.Error("{}", s) : PurchaseLog.Log("{}", s);
 }

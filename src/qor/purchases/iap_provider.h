@@ -41,6 +41,8 @@ public:
     static void PurchaseCancelled(const std::string& sku);
     static void PurchaseFailed(const std::string& sku);
     static void ResultProductsRestore(bool success);
+    /// Once the store has started, after the withdrawals of what it no longer holds.
+    static void StoreInitialized();
     static void DebugLog(std::string_view s, bool error = false);
 };
 

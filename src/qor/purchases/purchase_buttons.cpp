@@ -31,6 +31,7 @@ void InAppPurchaseButton::Click(const PointerEventData& event) {
 
 void InAppPurchaseButton::Start() {
     AdsInterop::OnEnabledAdsChanged() += {this, &InAppPurchaseButton::OnEnabledAdsChanged};
+    BillingManagerBase::OnStoreInitialized() += {this, &InAppPurchaseButton::RefreshPrice};
     BillingManagerBase::OnPurchaseSucceded() += Handler(&onPurchaseComplete);
     BillingManagerBase::OnPurchaseCanceled() += Handler(nullptr);
     BillingManagerBase::OnPurchaseFailed() += Handler(&onPurchaseFailed);
@@ -59,6 +60,7 @@ void IAPPriceText::Refresh() {
 void IAPPriceText::Awake() {
     _field = GetComponent<Text>();
     if (_field && defaultValue.empty()) defaultValue = _field->GetText();
+    BillingManagerBase::OnStoreInitialized() += {this, &IAPPriceText::Refresh};
 }
 
 void PurchaseAdsButton::Click(const PointerEventData&) {

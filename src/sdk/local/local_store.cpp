@@ -47,12 +47,16 @@ void LocalStore::Initialize(std::vector<ProductDefinition> products,
 
 void LocalStore::Connect() {
     if (!IsOnline()) {
-        // As a real store that cannot fetch its listings; nothing is wrong with the application.
-        Log::Info("[LocalStore] No internet connection: the store stays closed in this run.");
-        _products.clear();
-        return _listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable, {});
+        // Logged once, as the wait can last the whole run. Until it ends the listener hears
+        // nothing, and the game answers as it does before any store has started.
+        if (!std::exchange(_waitsForNetwork, true))
+            Log::Info("[LocalStore] No internet connection: the store starts once there is one.");
+        return ServiceThread::Post([this] { Connect(); }, 1);
     }
 
+    if (std::exchange(_waitsForNetwork, false))
+        Log::Info("[LocalStore] The internet connection is back: the store starts.");
+    _started = true;
     _listener->OnInitialized();
     for (const StoreTransaction& transaction : _account.transactions) {
         if (_products.contains(transaction.product) && IsDueAtStart(transaction))
@@ -76,11 +80,12 @@ void LocalStore::OpenAccount() {
 }
 
 std::optional<StoreProduct> LocalStore::FindProduct(const std::string& id) const {
-    if (!_products.contains(id)) return std::nullopt;
+    if (!_started || !_products.contains(id)) return std::nullopt;
     return Describe(id, IsConsumable(id) ? nullptr : _account.Find(id));
 }
 
 void LocalStore::StartPurchase(const std::string& id) {
+    if (!_started) return Fail(id, PurchaseFailure::StoreUnavailable, "The store has not started");
     if (!_products.contains(id))
         return Fail(id, PurchaseFailure::ProductUnavailable, "Not on sale");
     if (_dialog && _dialog->IsActiveAndEnabled())
@@ -152,6 +157,10 @@ SubscriptionInfo LocalStore::GetSubscriptionInfo(
 }
 
 void LocalStore::RestoreTransactions(RestoreCompletion completion) {
+    if (!_started) {
+        return ServiceThread::Post(
+            [completion] { completion(false, "The store has not started"); });
+    }
     if (!IsOnline())
         return ServiceThread::Post([completion] { completion(false, "No internet connection"); });
 
@@ -163,13 +172,14 @@ void LocalStore::RestoreTransactions(RestoreCompletion completion) {
 }
 
 std::optional<std::string> LocalStore::ProductDetailsJson(const std::string& id) const {
-    if (!_products.contains(id) || Application::Platform() != Platform::iOS) return std::nullopt;
+    if (!_started || !_products.contains(id) || Application::Platform() != Platform::iOS)
+        return std::nullopt;
     return _products.at(id).listing.RecordJson(id);
 }
 
 std::optional<std::string> LocalStore::IntroductoryPriceJson(const std::string& id) const {
-    const bool hasOne =
-        _products.contains(id) && _products.at(id).listing.details.Contains("introductoryPrice");
+    const bool hasOne = _started && _products.contains(id) &&
+                        _products.at(id).listing.details.Contains("introductoryPrice");
     return hasOne ? ProductDetailsJson(id) : std::nullopt;
 }
 

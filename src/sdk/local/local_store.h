@@ -10,7 +10,8 @@ namespace Sdk {
 
 class StoreDialog;
 
-/// Stands in for the app store, and charges nothing. It answers on the `ServiceThread`.
+/// Stands in for the app store, and charges nothing. It answers on the `ServiceThread`. Started
+/// without a network it waits for one, as a real store does, and then starts as at any other time.
 class LocalStore final : public Object, public IStore {
 public:
     /// Marks this frame's deliveries as done. It runs at the end of the frame, when the game has
@@ -37,7 +38,7 @@ private:
     };
 
     void FailToStart(StoreStartFailure reason, std::string message = {});
-    /// Reaches the store's server, which it cannot do offline, and tells what is due.
+    /// Reaches the store's server, and tells what is due; offline, it tries again a second later.
     void Connect();
     void OpenAccount();
     void OnAnswered(const std::string& id, bool buy);
@@ -57,6 +58,8 @@ private:
     std::optional<StoreError> _lastError;
     Ref<StoreDialog> _dialog;
     bool _developerMode = false;
+    bool _started = false; ///< Until then it knows no product, as a real one has none to give.
+    bool _waitsForNetwork = false;
 };
 
 } // namespace Sdk

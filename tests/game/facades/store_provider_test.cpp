@@ -199,18 +199,45 @@ TEST_F(StoreThreadTest, OnIosTheWidgetsBuyHideAndRestore) {
     EXPECT_EQ(TextOf("Restore"), "Restore purchases");
 }
 
-TEST_F(StoreThreadTest, StartedOfflineTheStoreStaysClosedAndWithdrawsNothing) {
+TEST_F(StoreThreadTest, StartedOfflineTheStoreWaitsForANetworkAndThenStartsAsAtAnyStart) {
     Buy(Products::SKU_NOADS);
+    Boot(R"({"store": {"delay": 30}})");
+    Buy(Products::SKU_EGG_PACK); // Paid for, and owed at the next start.
     network = NetworkReachability::NotReachable;
     Boot(R"({"store": {"refund": ["no_ads"]}})");
-    EXPECT_EQ(BillingManagerBase::GetLocalizedPrice("SKU_EGG_PACK"), "Buy");
+    int packs = 0;
+    BillingManagerBase::OnPurchaseSucceded() +=
+        [&](const ProductProperties& row) { packs += row == Products::SKU_EGG_PACK; };
+    std::vector<bool> restores;
+    BillingManagerBase::OnResultProductsRestore() +=
+        [&](bool success) { restores.push_back(success); };
+
+    AddWidgets();
+    EXPECT_EQ(TextOf("Premium"), "Buy");
     BillingManager::Purchase(Products::SKU_EGG_PACK);
     RunFor(1);
-
     EXPECT_GT(Logged("The store is not initialized yet."), 0);
     EXPECT_EQ(FindObjectsOfType<WarningPanel>().size(), 1u);
+    BillingManager::RestoreProducts();
+    RunFor(10);
+    EXPECT_EQ(Logged("No internet connection: the store starts once there is one."), 1);
+    EXPECT_EQ(restores, std::vector{false});
+    EXPECT_EQ(packs, 0);
     EXPECT_TRUE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
     EXPECT_FALSE(AdsManager::IsAdsEnabled());
+
+    // Back online, it starts as it would have: the refund is withdrawn and the payment delivered.
+    Static<Device>().reachability = NetworkReachability::MobileData;
+    RunFor(3);
+    EXPECT_EQ(TextOf("Premium"), "$6.99");
+    EXPECT_FALSE(BillingManager::IsProductPurchased(Products::SKU_NOADS));
+    EXPECT_TRUE(AdsManager::IsAdsEnabled());
+    EXPECT_EQ(packs, 1);
+    Buy(Products::SKU_EGG_PACK);
+    EXPECT_EQ(packs, 2);
+    BillingManager::RestoreProducts();
+    RunFor(1);
+    EXPECT_EQ(restores, (std::vector{false, true}));
 }
 
 TEST_F(StoreThreadTest, AFailureWithoutANetworkSaysSo) {

@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "game/economy/offline_earning_service.h"
 #include "game/services_test.h"
 #include "qor/ads/ads_manager.h"
@@ -5,7 +6,14 @@
 namespace Game::Scripts {
 namespace {
 
-using AdvertRulesTest = ServicesTest;
+struct AdvertRulesTest : ServicesTest {
+    void Register() override {
+        ServicesTest::Register();
+        Static<Device>().reachability = network;
+    }
+
+    NetworkReachability network = NetworkReachability::LocalNetwork;
+};
 
 TEST_F(AdvertRulesTest, TheOfflineAdvertBringsTheTotalToExactlyThePendingSum) {
     Live().OfflineEarningData->PendingCoins = 995;
@@ -21,6 +29,21 @@ TEST_F(AdvertRulesTest, TheOfflineAdvertBringsTheTotalToExactlyThePendingSum) {
     RunFor(8);
     EXPECT_EQ(Coins(), 300 + 995);
     EXPECT_EQ(Stored().OfflineEarningData->PendingCoins, 0);
+}
+
+TEST_F(AdvertRulesTest, AnOfflineWaitForTheAdvertIsLoggedOnceAsItBeginsAndOnceAsItEnds) {
+    Live().OfflineEarningData->PendingCoins = 995;
+    network = NetworkReachability::NotReachable;
+    Reboot();
+    RunFor(120);
+    EXPECT_FALSE(IsShown(UIId::Window_OfflineEarnings));
+    EXPECT_EQ(Logged("[OfflineEarningService] Реклама ещё не готова, жду... 1 сек."), 1);
+    EXPECT_EQ(Logged("Реклама ещё не готова"), 1);
+
+    Static<Device>().reachability = NetworkReachability::LocalNetwork;
+    ASSERT_TRUE(RunUntil([] { return IsShown(UIId::Window_OfflineEarnings); }, 10));
+    EXPECT_EQ(Logged("Реклама ещё не готова"), 1);
+    EXPECT_EQ(Logged("[OfflineEarningService] Реклама готова. Показываю окно"), 1);
 }
 
 TEST_F(AdvertRulesTest, TheBannerHidesWhileAnyWindowOrOverlayIsVisible) {

@@ -64,6 +64,23 @@ TEST_F(SafeEventTest, OneAddedMeanwhileIsCalledAtOnceUnlessTheLastAddedIt) {
     EXPECT_EQ(calls, (Calls{"first", "last", "second", "third"}));
 }
 
+TEST_F(SafeEventTest, OneAddedByWhatIsNowTheLastIsCalledAtOnce) {
+    SafeEvent<Action<>> event;
+    const Action<> removed = Note("C");
+    event += [&] {
+        calls.push_back("A");
+        event -= removed;
+    };
+    event += [&] {
+        calls.push_back("B");
+        event += Note("D");
+    };
+    event += removed;
+
+    event.Invoke();
+    EXPECT_EQ(calls, (Calls{"A", "B", "D"}));
+}
+
 TEST_F(SafeEventTest, ASubscriberMayRaiseTheEventAgainAndChangeItAround) {
     SafeEvent<Action<int>> event;
     const auto note = [&](std::string name) {
