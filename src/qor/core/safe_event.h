@@ -21,9 +21,8 @@ class SafeEvent {
 /// The framework's event, such as `SafeEvent<Action<bool>>`. Unlike a plain `Event` it holds a
 /// subscriber at most once, and drops one that throws. Subscribers may change it in any way while
 /// it is raised: one removed before its turn is not called, and one added is called in the same
-/// `Invoke` unless the last subscriber added it. One removed during the raising does not make its
-/// predecessor the last: what that adds is called too. `InvokeAndClear` leaves all those added to
-/// the next time. Main thread only.
+/// `Invoke` unless the last subscriber added it, the last of those still there when it was called.
+/// `InvokeAndClear` leaves all those added to the next time. Main thread only.
 template <class... Args>
 class SafeEvent<Action<Args...>> {
 public:
@@ -111,13 +110,14 @@ private:
         }
     };
 
-    /// Reads each node's successor before calling it: a subscriber added by an earlier one is
-    /// reached, and one added by the last is not. A successor removed meanwhile is only emptied,
-    /// so the walk reads on from it to whatever follows it by then.
+    /// Reads each node's successor before calling it, passing over those already removed: a
+    /// subscriber added by an earlier one is reached, and one added by the last that is left is
+    /// not. A successor removed during the call is passed over when the walk comes to it, and the
+    /// walk goes on with what follows it by then.
     static void Walk(List& list, const char* notice, bool dropFailed, Args&... args) {
         const Walking walking(list);
         for (auto node = list.nodes.begin(); node != list.nodes.end();) {
-            const auto successor = std::next(node);
+            const auto successor = std::find_if(std::next(node), list.nodes.end(), IsPresent);
             if (const Call call = *node; call && !TryCall(notice, call, args...) && dropFailed) {
                 *node = {};
             }

@@ -64,19 +64,22 @@ TEST_F(SafeEventTest, OneAddedMeanwhileIsCalledAtOnceUnlessTheLastAddedIt) {
     EXPECT_EQ(calls, (Calls{"first", "last", "second", "third"}));
 }
 
-TEST_F(SafeEventTest, OneAddedByWhatIsNowTheLastIsCalledAtOnce) {
+TEST_F(SafeEventTest, OneAddedByWhatIsNowTheLastWaitsForTheNextTime) {
     SafeEvent<Action<>> event;
-    const Action<> removed = Note("C");
+    const Action<> removed = Note("C"), added = Note("D");
     event += [&] {
         calls.push_back("A");
         event -= removed;
     };
     event += [&] {
         calls.push_back("B");
-        event += Note("D");
+        event += added;
     };
     event += removed;
 
+    event.Invoke();
+    EXPECT_EQ(calls, (Calls{"A", "B"}));
+    calls.clear();
     event.Invoke();
     EXPECT_EQ(calls, (Calls{"A", "B", "D"}));
 }
