@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "play/sight_faults.h"
 #include "support/play_test.h"
 
 namespace Game::Scripts {
@@ -166,12 +167,13 @@ protected:
                 faults += " near " + things[i].name;
         }
         if (!Garden().Contains({eye.x, eye.z})) faults += " outside";
+        faults += SightFaults(gardener);
         return faults;
     }
 };
 
 TEST_F(CameraViews, ShowTheGardenerFromInsideTheWallsEverywhere) {
-    Play(SeasonedPlayer(0));
+    Play(FullGarden());
     for (const View& view : views) {
         for (const float heading : view.headings) {
             Gardener().SetPosition(view.place);
