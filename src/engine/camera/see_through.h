@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,9 +12,10 @@ namespace Engine {
 class MeshRenderer;
 
 /// Fades scenery that the camera may pass through, so that it never hides what the camera follows.
-/// While the object stands between the main camera and the point that its live virtual camera looks
-/// at, or the camera's near plane is inside or touching it, the object's mesh renderers and those
-/// of its children are drawn see-through; afterwards they come back. Each renderer keeps its own
+/// While it hides any part of the figure that the live virtual camera of the main camera follows,
+/// or the camera's near plane is inside or touching it, the object's mesh renderers and those of
+/// its children are drawn see-through; afterwards they come back. The pieces of each model, a trunk
+/// or a crown, are what count, not its whole box. Each renderer keeps its own
 /// colour; only its alpha is scaled.
 class SeeThrough : public Component {
 public:
@@ -27,6 +29,22 @@ public:
 
     /// 1 when whole, down to `fadedOpacity` while out of the way.
     float Opacity() const { return _opacity; }
+
+    /// Where the camera is, and what it must keep in sight.
+    struct Sight {
+        Vector3 eye;
+        float eyeRadius = 0; ///< Round the eye, taking in all of the near plane.
+        /// Points over the figure that the camera follows, or only the point that it looks at.
+        std::array<Vector3, 9> body;
+        int bodyPoints = 0;
+
+        /// Spreads the points over a figure standing from `feet` up to `head`, facing the camera.
+        void SetBody(Vector3 feet, Vector3 head, Vector3 right);
+        /// Whether the model touches the ball round the eye or hides any of the points.
+        bool IsInTheWay(const MeshRenderer& renderer) const;
+    };
+    /// As the main camera has it now; none without a camera.
+    static std::optional<Sight> CurrentSight();
 
     float fadedOpacity = 0.3f;
     float fadeTime = 0.25f; ///< Seconds of scaled time from whole to faded, and back again.
@@ -44,8 +62,7 @@ private:
 
     /// Gives back the renderers that it had their own alphas and takes those there are now.
     void FindRenderers();
-    /// Whether it touches the ball round the eye or stands between the eye and the focus.
-    bool IsInTheWay(Vector3 eye, float eyeRadius, const std::optional<Vector3>& focus) const;
+    bool IsInTheWay(const Sight& sight) const;
     void SetOpacity(float opacity);
 
     std::vector<Faded> _renderers;
