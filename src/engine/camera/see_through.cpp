@@ -70,7 +70,27 @@ std::optional<SeeThrough::Sight> SeeThrough::CurrentSight() {
     const auto* rig = dynamic_cast<const FreeLookCamera*>(driver->Live().Get());
     if (rig && rig->target)
         sight.SetBody(rig->target->Position(), *focus, camera->GetTransform().Right());
+    Vector3 least = eye - Vector3(sight.eyeRadius), most = eye + Vector3(sight.eyeRadius);
+    for (int i = 0; i < sight.bodyPoints; ++i) {
+        least = glm::min(least, sight.body[i]);
+        most = glm::max(most, sight.body[i]);
+    }
+    sight.reach = {(least + most) * 0.5f, (most - least) * 0.5f};
     return sight;
+}
+
+Vector4 SeeThrough::Sight::Window(const Camera& camera) const {
+    if (bodyPoints < 2) return Vector4(0);
+    Vector2 least{1e9f}, most{-1e9f};
+    for (int i = 0; i < bodyPoints; ++i) {
+        const Vector3 onScreen = camera.WorldToViewportPoint(body[i]);
+        if (!(onScreen.z > 0)) return Vector4(0);
+        least = glm::min(least, Vector2(onScreen));
+        most = glm::max(most, Vector2(onScreen));
+    }
+    // The points lie within the figure: the window takes in its hat, its arms and a margin.
+    const Vector2 half = (most - least) * 0.5f;
+    return {(least + most) * 0.5f, half * Vector2(1.9f, 1.45f) + 0.03f};
 }
 
 void SeeThrough::Sight::SetBody(Vector3 feet, Vector3 head, Vector3 right) {
@@ -82,15 +102,18 @@ void SeeThrough::Sight::SetBody(Vector3 feet, Vector3 head, Vector3 right) {
         body[i] = feet + up * bodyHeights[i] + right * (sideways[i] * halfWidth * height);
 }
 
-bool SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) const {
+SeeThrough::Way SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) const {
     const Bounds box = renderer.GetBounds();
+    if (glm::any(
+            glm::greaterThan(glm::abs(box.center - reach.center), box.extents + reach.extents)))
+        return Way::Clear;
     const bool holds = Touches(box, eye, eyeRadius);
     std::uint32_t crossed = 0; ///< A bit for each line to the body that crosses the box.
     for (int i = 0; i < bodyPoints; ++i) {
         if (box.Crosses(eye, body[i])) crossed |= 1u << i;
     }
-    if (!holds && !crossed) return false;
-    if (!renderer.model) return true;
+    if (!holds && !crossed) return Way::Clear;
+    if (!renderer.model) return holds ? Way::HoldsTheCamera : Way::HidesTheFigure;
 
     // Only the few models whose boxes are in the way come this far: their own pieces, a trunk or
     // a crown, and then the triangles of those, tell whether they are.
@@ -101,7 +124,7 @@ bool SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) const {
     if (holds) {
         const float radius = eyeRadius / std::max(SmallestScale(toWorld), 1e-6f);
         for (const ModelSketch::Piece& piece : sketch.pieces) {
-            if (Touches(piece.box, from, radius)) return true;
+            if (Touches(piece.box, from, radius)) return Way::HoldsTheCamera;
         }
     }
     for (int i = 0; i < bodyPoints; ++i) {
@@ -111,10 +134,10 @@ bool SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) const {
             if (!piece.box.Crosses(from, from + way)) continue;
             for (std::uint32_t corner = piece.first; corner < piece.first + piece.count;
                  corner += 3)
-                if (Crosses(from, way, &sketch.corners[corner])) return true;
+                if (Crosses(from, way, &sketch.corners[corner])) return Way::HidesTheFigure;
         }
     }
-    return false;
+    return Way::Clear;
 }
 
 std::span<SeeThrough* const> SeeThrough::All() {
@@ -124,10 +147,15 @@ std::span<SeeThrough* const> SeeThrough::All() {
 void SeeThrough::FadeAll(float seconds) {
     if (All().empty()) return;
     const std::optional<Sight> sight = CurrentSight();
+    if (const Ref<Camera> camera = ShownCamera())
+        camera->sightWindow = sight ? sight->Window(*camera) : Vector4(0);
     for (SeeThrough* each : All()) {
-        const bool isInTheWay = sight && each->IsInTheWay(*sight);
+        const Way way = sight ? each->IsInTheWay(*sight) : Way::Clear;
         const float step = each->fadeTime > 0 ? seconds / each->fadeTime : 1;
-        each->_fade = Clamp01(each->_fade + (isInTheWay ? step : -step));
+        each->_fade = Clamp01(each->_fade + (way != Way::Clear ? step : -step));
+        // What only hides the figure fades round it alone, and keeps its colour elsewhere; what
+        // holds the camera fades all over. Coming back, it keeps the way that it faded.
+        if (way != Way::Clear) each->SetFadesInWindow(way == Way::HidesTheFigure);
         const float faded = Clamp01(each->fadedOpacity);
         each->SetOpacity(Lerp(1, faded, glm::smoothstep(0.0f, 1.0f, each->_fade)));
     }
@@ -149,6 +177,7 @@ void SeeThrough::OnDisable() {
     }
     _fade = 0;
     SetOpacity(1);
+    SetFadesInWindow(false);
 }
 
 void SeeThrough::OnChildrenChanged() {
@@ -157,23 +186,39 @@ void SeeThrough::OnChildrenChanged() {
 
 void SeeThrough::FindRenderers() {
     const float opacity = std::exchange(_opacity, 1.0f);
+    const bool inWindow = std::exchange(_fadesInWindow, false);
     for (const auto& [renderer, alpha] : _renderers) {
-        if (renderer) renderer->color.a = alpha;
+        if (!renderer) continue;
+        renderer->color.a = alpha;
+        renderer->fadesInWindow = false;
     }
     _renderers.clear();
     for (const Ref<MeshRenderer>& renderer :
          GetGameObject().GetComponentsInChildren<MeshRenderer>(true)) {
         _renderers.push_back({renderer, renderer->color.a});
+        // Built now, so that no frame has to.
         if (renderer->model) renderer->model->Sketch();
     }
     SetOpacity(opacity);
+    SetFadesInWindow(inWindow);
 }
 
-bool SeeThrough::IsInTheWay(const Sight& sight) const {
-    return std::ranges::any_of(_renderers, [&](const Faded& faded) {
-        return faded.renderer && faded.renderer->IsActiveAndEnabled() &&
-               sight.IsInTheWay(*faded.renderer);
-    });
+SeeThrough::Way SeeThrough::IsInTheWay(const Sight& sight) const {
+    Way way = Way::Clear;
+    for (const auto& [renderer, alpha] : _renderers) {
+        if (renderer && renderer->IsActiveAndEnabled())
+            way = std::max(way, sight.IsInTheWay(*renderer));
+        if (way == Way::HoldsTheCamera) break;
+    }
+    return way;
+}
+
+void SeeThrough::SetFadesInWindow(bool inWindow) {
+    if (inWindow == _fadesInWindow) return;
+    _fadesInWindow = inWindow;
+    for (const auto& [renderer, alpha] : _renderers) {
+        if (renderer) renderer->fadesInWindow = inWindow;
+    }
 }
 
 void SeeThrough::SetOpacity(float opacity) {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Camera;
 class MeshRenderer;
 
 /// Fades scenery that the camera may pass through, so that it never hides what the camera follows.
@@ -30,6 +31,9 @@ public:
     /// 1 when whole, down to `fadedOpacity` while out of the way.
     float Opacity() const { return _opacity; }
 
+    /// How something stands in the camera's way, the worse the later.
+    enum class Way { Clear, HidesTheFigure, HoldsTheCamera };
+
     /// Where the camera is, and what it must keep in sight.
     struct Sight {
         Vector3 eye;
@@ -37,11 +41,14 @@ public:
         /// Points over the figure that the camera follows, or only the point that it looks at.
         std::array<Vector3, 9> body;
         int bodyPoints = 0;
+        Bounds reach; ///< Round the ball and the lines to the body.
 
         /// Spreads the points over a figure standing from `feet` up to `head`, facing the camera.
         void SetBody(Vector3 feet, Vector3 head, Vector3 right);
-        /// Whether the model touches the ball round the eye or hides any of the points.
-        bool IsInTheWay(const MeshRenderer& renderer) const;
+        /// Whether the model touches the ball round the eye, or else hides any of the points.
+        Way IsInTheWay(const MeshRenderer& renderer) const;
+        /// Round the figure on the screen, as `Camera::sightWindow` takes it.
+        Vector4 Window(const Camera& camera) const;
     };
     /// As the main camera has it now; none without a camera.
     static std::optional<Sight> CurrentSight();
@@ -62,11 +69,13 @@ private:
 
     /// Gives back the renderers that it had their own alphas and takes those there are now.
     void FindRenderers();
-    bool IsInTheWay(const Sight& sight) const;
+    Way IsInTheWay(const Sight& sight) const;
+    void SetFadesInWindow(bool inWindow);
     void SetOpacity(float opacity);
 
     std::vector<Faded> _renderers;
     float _opacity = 1;
+    bool _fadesInWindow = false;
     float _fade = 0;        ///< How far it has gone from whole to faded, before easing.
     std::size_t _place = 0; ///< In `All`.
 };
