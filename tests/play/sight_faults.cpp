@@ -185,6 +185,7 @@ std::string SightFaults(const Transform& gardener) {
     };
 
     std::string faults;
+    if (getenv("DEBUG_SIGHT")) fmt::print("window {} {} {} {}\n", Camera::Main()->sightWindow.x, Camera::Main()->sightWindow.y, Camera::Main()->sightWindow.z, Camera::Main()->sightWindow.w);
     // Solid scenery in front of any part of him.
     for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>()) {
         const std::string& name = renderer->GetGameObject().Name();
@@ -199,8 +200,12 @@ std::string SightFaults(const Transform& gardener) {
     std::vector<std::pair<const MeshRenderer*, std::string>> petModels;
     std::vector<Label> labels;
     for (const GardenEntity::Pet* pet : pets) {
-        for (const MeshRenderer* renderer : Renderers(pet->GetTransform()))
-            petModels.emplace_back(renderer, pet->GetGameObject().Name());
+        // A faded pet shows him through it.
+        for (const MeshRenderer* renderer : Renderers(pet->GetTransform())) {
+            if (getenv("DEBUG_SIGHT") && renderer->color.a < 1) fmt::print("faded {} {} {}\n", pet->GetGameObject().Name(), renderer->color.a, renderer->fadesInWindow);
+            if (renderer->color.a >= 0.9f)
+                petModels.emplace_back(renderer, pet->GetGameObject().Name());
+        }
         std::ranges::move(PetLabels(camera, pet->GetTransform()), std::back_inserter(labels));
     }
     const Vector3 right = camera.GetTransform().Right(), up = camera.GetTransform().Up();
