@@ -51,6 +51,8 @@ constexpr View views[] = {
     {"far-west-plot", {-13, 0, 35}, {315, 0}},
     {"by-the-pond", {8, 0, -2}, {90, 0}},
     {"between-the-plots", {6.5f, 0, 19}, {0, 270}},
+    // Where the first pet opens, in the cell that he stands in.
+    {"in-the-first-pets-cell", {-1.2f, 0, 11.6f}, {0, 200}},
 };
 
 /// A box that the camera can be in, or that can be in its way.
