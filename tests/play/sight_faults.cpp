@@ -185,7 +185,6 @@ std::string SightFaults(const Transform& gardener) {
     };
 
     std::string faults;
-    if (getenv("DEBUG_SIGHT")) fmt::print("window {} {} {} {}\n", Camera::Main()->sightWindow.x, Camera::Main()->sightWindow.y, Camera::Main()->sightWindow.z, Camera::Main()->sightWindow.w);
     // Solid scenery in front of any part of him.
     for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>()) {
         const std::string& name = renderer->GetGameObject().Name();
@@ -202,7 +201,6 @@ std::string SightFaults(const Transform& gardener) {
     for (const GardenEntity::Pet* pet : pets) {
         // A faded pet shows him through it.
         for (const MeshRenderer* renderer : Renderers(pet->GetTransform())) {
-            if (getenv("DEBUG_SIGHT") && renderer->color.a < 1) fmt::print("faded {} {} {}\n", pet->GetGameObject().Name(), renderer->color.a, renderer->fadesInWindow);
             if (renderer->color.a >= 0.9f)
                 petModels.emplace_back(renderer, pet->GetGameObject().Name());
         }
