@@ -92,8 +92,8 @@ TEST_F(SeeThroughTest, FadesWhatHidesTheHeroOrHoldsTheCameraAndNothingElse) {
 // line to the hero's figure while only some of them hide any of it.
 TEST_F(SeeThroughTest, FadesForAnyPartOfTheFigureByTheModelsOwnPieces) {
     constexpr const char* tree = R"({"parts": [
-        {"shape": "Cylinder", "radius": 0.1, "height": 1.5, "position": [0, 0.75, 0]},
-        {"shape": "Sphere", "size": 1.6, "position": [0, 2.3, 0]}]})";
+        {"shape": "Cylinder", "radius": 0.1, "height": 1.8, "position": [0, 0.9, 0]},
+        {"shape": "Sphere", "size": 1.6, "position": [0, 2.6, 0]}]})";
     constexpr const char* bush =
         R"({"shape": "Sphere", "size": [1, 0.6, 0.6], "position": [0, 0.3, 0]})";
     constexpr const char* post =
@@ -105,7 +105,7 @@ TEST_F(SeeThroughTest, FadesForAnyPartOfTheFigureByTheModelsOwnPieces) {
         bool fades;
     } cases[] = {
         {"a crown in front of his head", tree, {0, 0, -3}, true},
-        {"a crown whose box alone crosses the lines", tree, {0.85f, 0, -3}, false},
+        {"a crown whose box alone crosses the line to his head", tree, {0.6f, 0, -3}, false},
         {"a tree beyond him", tree, {0, 0, 2}, false},
         {"a tree beside him", tree, {1.5f, 0, 0}, false},
         {"a bush in front of his legs, under the line to his head", bush, {0, 0, -0.7f}, true},
