@@ -122,6 +122,7 @@ SeeThrough::Way SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) cons
     const Matrix4 toModel = glm::inverse(toWorld);
     const Vector3 from = toModel * Vector4(eye, 1);
     if (holds) {
+        // Measured in the model's space, the ball is stretched; this takes in all of it.
         const float radius = eyeRadius / std::max(SmallestScale(toWorld), 1e-6f);
         for (const ModelSketch::Piece& piece : sketch.pieces) {
             if (Touches(piece.box, from, radius)) return Way::HoldsTheCamera;

@@ -16,8 +16,8 @@ class MeshRenderer;
 /// While it hides any part of the figure that the live virtual camera of the main camera follows,
 /// or the camera's near plane is inside or touching it, the object's mesh renderers and those of
 /// its children are drawn see-through; afterwards they come back. The pieces of each model, a trunk
-/// or a crown, are what count, not its whole box. Each renderer keeps its own
-/// colour; only its alpha is scaled.
+/// or a crown, are what count, not its whole box. Each renderer keeps its own colour; only its
+/// alpha is scaled, and only round the figure on the screen unless the object holds the camera.
 class SeeThrough : public Component {
 public:
     CLASS_FIELDS(SeeThrough, Component, fadedOpacity, fadeTime);
@@ -31,6 +31,15 @@ public:
     /// 1 when whole, down to `fadedOpacity` while out of the way.
     float Opacity() const { return _opacity; }
 
+    float fadedOpacity = 0.3f;
+    float fadeTime = 0.25f; ///< Seconds of scaled time from whole to faded, and back again.
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnChildrenChanged() override;
+
+private:
     /// How something stands in the camera's way, the worse the later.
     enum class Way { Clear, HidesTheFigure, HoldsTheCamera };
 
@@ -53,15 +62,6 @@ public:
     /// As the main camera has it now; none without a camera.
     static std::optional<Sight> CurrentSight();
 
-    float fadedOpacity = 0.3f;
-    float fadeTime = 0.25f; ///< Seconds of scaled time from whole to faded, and back again.
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnChildrenChanged() override;
-
-private:
     struct Faded {
         Ref<MeshRenderer> renderer;
         float alpha; ///< Its own, at full opacity.
