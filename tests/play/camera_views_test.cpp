@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "play/sight_faults.h"
 #include "support/play_test.h"
 
 namespace Game::Scripts {
@@ -50,6 +51,8 @@ constexpr View views[] = {
     {"far-west-plot", {-13, 0, 35}, {315, 0}},
     {"by-the-pond", {8, 0, -2}, {90, 0}},
     {"between-the-plots", {6.5f, 0, 19}, {0, 270}},
+    // Where the first pet opens, in the cell that he stands in.
+    {"in-the-first-pets-cell", {-1.2f, 0, 11.6f}, {0, 200}},
 };
 
 /// A box that the camera can be in, or that can be in its way.
@@ -166,12 +169,13 @@ protected:
                 faults += " near " + things[i].name;
         }
         if (!Garden().Contains({eye.x, eye.z})) faults += " outside";
+        faults += SightFaults(gardener);
         return faults;
     }
 };
 
 TEST_F(CameraViews, ShowTheGardenerFromInsideTheWallsEverywhere) {
-    Play(SeasonedPlayer(0));
+    Play(FullGarden());
     for (const View& view : views) {
         for (const float heading : view.headings) {
             Gardener().SetPosition(view.place);

@@ -1,6 +1,7 @@
 #include "engine/camera/see_through.h"
 
 #include "engine/camera/camera_driver.h"
+#include "engine/camera/free_look_camera.h"
 #include "engine/core/statics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,12 +13,13 @@ struct State {
     std::vector<SeeThrough*> enabled;
 };
 
-/// Where the camera is, and what it must keep in sight.
-struct Sight {
-    Vector3 eye;
-    float eyeRadius; ///< Round the eye, taking in all of the near plane.
-    std::optional<Vector3> focus;
-};
+/// Lines to these shares of the figure's height, from its feet up to the point looked at, tell
+/// whether anything hides part of it: feet, knees, hips, chest and head, and the sides at the hips
+/// and the chest.
+constexpr float bodyHeights[] = {0.06f, 0.28f, 0.5f, 0.72f, 1, 0.5f, 0.5f, 0.72f, 0.72f};
+constexpr int sideways[] = {0, 0, 0, 0, 0, 1, -1, 1, -1};
+/// Half the figure's width, as a share of its height.
+constexpr float halfWidth = 0.16f;
 
 /// The camera that the screen shows, as the renderer chooses it.
 Ref<Camera> ShownCamera() {
@@ -25,23 +27,119 @@ Ref<Camera> ShownCamera() {
     return Camera::All().empty() ? nullptr : Camera::All().front();
 }
 
-std::optional<Sight> CurrentSight() {
-    const Ref<Camera> camera = ShownCamera();
-    if (!camera) return std::nullopt;
-    const Vector3 eye = camera->GetTransform().Position();
-    const Vector3 corner = camera->ViewportToWorldPoint({0, 0, camera->nearClipPlane});
-    Sight sight{eye, glm::distance(eye, corner), std::nullopt};
-    const Ref<CameraDriver> driver = camera->GetComponent<CameraDriver>();
-    if (driver && driver->Live()) sight.focus = driver->Live()->Focus();
-    return sight;
-}
-
 bool Touches(const Bounds& box, Vector3 center, float radius) {
     const Vector3 nearest = glm::clamp(center, box.Min(), box.Max());
     return glm::dot(nearest - center, nearest - center) <= radius * radius;
 }
 
+/// Whether the line from `from` along `way`, as far as `from + way`, meets the triangle.
+bool Crosses(Vector3 from, Vector3 way, const Vector3* triangle) {
+    const Vector3 ab = triangle[1] - triangle[0], ac = triangle[2] - triangle[0];
+    const Vector3 p = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-12f) return false;
+    const Vector3 s = from - triangle[0];
+    const float u = glm::dot(s, p) / determinant;
+    if (u < 0 || u > 1) return false;
+    const Vector3 q = glm::cross(s, ab);
+    const float v = glm::dot(way, q) / determinant;
+    if (v < 0 || u + v > 1) return false;
+    const float t = glm::dot(ac, q) / determinant;
+    return t >= 0 && t <= 1;
+}
+
+float SmallestScale(const Matrix4& matrix) {
+    auto squared = [&](int axis) { return glm::dot(Vector3(matrix[axis]), Vector3(matrix[axis])); };
+    return std::sqrt(std::min({squared(0), squared(1), squared(2)}));
+}
+
 } // namespace
+
+std::optional<SeeThrough::Sight> SeeThrough::CurrentSight() {
+    const Ref<Camera> camera = ShownCamera();
+    if (!camera) return std::nullopt;
+    const Vector3 eye = camera->GetTransform().Position();
+    const Vector3 corner = camera->ViewportToWorldPoint({0, 0, camera->nearClipPlane});
+    Sight sight{.eye = eye, .eyeRadius = glm::distance(eye, corner)};
+    const Ref<CameraDriver> driver = camera->GetComponent<CameraDriver>();
+    if (!driver || !driver->Live()) return sight;
+    const std::optional<Vector3> focus = driver->Live()->Focus();
+    if (!focus) return sight;
+    sight.body[0] = *focus;
+    sight.bodyPoints = 1;
+    const auto* rig = dynamic_cast<const FreeLookCamera*>(driver->Live().Get());
+    if (rig && rig->target)
+        sight.SetBody(rig->target->Position(), *focus, camera->GetTransform().Right());
+    Vector3 least = eye - Vector3(sight.eyeRadius), most = eye + Vector3(sight.eyeRadius);
+    for (int i = 0; i < sight.bodyPoints; ++i) {
+        least = glm::min(least, sight.body[i]);
+        most = glm::max(most, sight.body[i]);
+    }
+    sight.reach = {(least + most) * 0.5f, (most - least) * 0.5f};
+    return sight;
+}
+
+Vector4 SeeThrough::Sight::Window(const Camera& camera) const {
+    if (bodyPoints < 2) return Vector4(0);
+    Vector2 least{1e9f}, most{-1e9f};
+    for (int i = 0; i < bodyPoints; ++i) {
+        const Vector3 onScreen = camera.WorldToViewportPoint(body[i]);
+        if (!(onScreen.z > 0)) return Vector4(0);
+        least = glm::min(least, Vector2(onScreen));
+        most = glm::max(most, Vector2(onScreen));
+    }
+    // The points lie within the figure: the window takes in its hat, its arms and a margin.
+    const Vector2 half = (most - least) * 0.5f;
+    return {(least + most) * 0.5f, half * Vector2(1.9f, 1.45f) + 0.03f};
+}
+
+void SeeThrough::Sight::SetBody(Vector3 feet, Vector3 head, Vector3 right) {
+    const Vector3 up = head - feet;
+    const float height = glm::length(up);
+    if (!(height > 0.01f)) return;
+    bodyPoints = std::size(bodyHeights);
+    for (int i = 0; i < bodyPoints; ++i)
+        body[i] = feet + up * bodyHeights[i] + right * (sideways[i] * halfWidth * height);
+}
+
+SeeThrough::Way SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) const {
+    const Bounds box = renderer.GetBounds();
+    if (glm::any(
+            glm::greaterThan(glm::abs(box.center - reach.center), box.extents + reach.extents)))
+        return Way::Clear;
+    const bool holds = Touches(box, eye, eyeRadius);
+    std::uint32_t crossed = 0; ///< A bit for each line to the body that crosses the box.
+    for (int i = 0; i < bodyPoints; ++i) {
+        if (box.Crosses(eye, body[i])) crossed |= 1u << i;
+    }
+    if (!holds && !crossed) return Way::Clear;
+    if (!renderer.model) return holds ? Way::HoldsTheCamera : Way::HidesTheFigure;
+
+    // Only the few models whose boxes are in the way come this far: their own pieces, a trunk or
+    // a crown, and then the triangles of those, tell whether they are.
+    const ModelSketch& sketch = renderer.model->Sketch();
+    const Matrix4& toWorld = renderer.GetTransform().LocalToWorld();
+    const Matrix4 toModel = glm::inverse(toWorld);
+    const Vector3 from = toModel * Vector4(eye, 1);
+    if (holds) {
+        // Measured in the model's space, the ball is stretched; this takes in all of it.
+        const float radius = eyeRadius / std::max(SmallestScale(toWorld), 1e-6f);
+        for (const ModelSketch::Piece& piece : sketch.pieces) {
+            if (Touches(piece.box, from, radius)) return Way::HoldsTheCamera;
+        }
+    }
+    for (int i = 0; i < bodyPoints; ++i) {
+        if (!(crossed & (1u << i))) continue;
+        const Vector3 way = Vector3(toModel * Vector4(body[i], 1)) - from;
+        for (const ModelSketch::Piece& piece : sketch.pieces) {
+            if (!piece.box.Crosses(from, from + way)) continue;
+            for (std::uint32_t corner = piece.first; corner < piece.first + piece.count;
+                 corner += 3)
+                if (Crosses(from, way, &sketch.corners[corner])) return Way::HidesTheFigure;
+        }
+    }
+    return Way::Clear;
+}
 
 std::span<SeeThrough* const> SeeThrough::All() {
     return Static<State>().enabled;
@@ -50,11 +148,15 @@ std::span<SeeThrough* const> SeeThrough::All() {
 void SeeThrough::FadeAll(float seconds) {
     if (All().empty()) return;
     const std::optional<Sight> sight = CurrentSight();
+    if (const Ref<Camera> camera = ShownCamera())
+        camera->sightWindow = sight ? sight->Window(*camera) : Vector4(0);
     for (SeeThrough* each : All()) {
-        const bool isInTheWay =
-            sight && each->IsInTheWay(sight->eye, sight->eyeRadius, sight->focus);
+        const Way way = sight ? each->IsInTheWay(*sight) : Way::Clear;
         const float step = each->fadeTime > 0 ? seconds / each->fadeTime : 1;
-        each->_fade = Clamp01(each->_fade + (isInTheWay ? step : -step));
+        each->_fade = Clamp01(each->_fade + (way != Way::Clear ? step : -step));
+        // What only hides the figure fades round it alone, and keeps its colour elsewhere; what
+        // holds the camera fades all over. Coming back, it keeps the way that it faded.
+        if (way != Way::Clear) each->SetFadesInWindow(way == Way::HidesTheFigure);
         const float faded = Clamp01(each->fadedOpacity);
         each->SetOpacity(Lerp(1, faded, glm::smoothstep(0.0f, 1.0f, each->_fade)));
     }
@@ -76,6 +178,7 @@ void SeeThrough::OnDisable() {
     }
     _fade = 0;
     SetOpacity(1);
+    SetFadesInWindow(false);
 }
 
 void SeeThrough::OnChildrenChanged() {
@@ -84,24 +187,39 @@ void SeeThrough::OnChildrenChanged() {
 
 void SeeThrough::FindRenderers() {
     const float opacity = std::exchange(_opacity, 1.0f);
+    const bool inWindow = std::exchange(_fadesInWindow, false);
     for (const auto& [renderer, alpha] : _renderers) {
-        if (renderer) renderer->color.a = alpha;
+        if (!renderer) continue;
+        renderer->color.a = alpha;
+        renderer->fadesInWindow = false;
     }
     _renderers.clear();
     for (const Ref<MeshRenderer>& renderer :
-         GetGameObject().GetComponentsInChildren<MeshRenderer>(true))
+         GetGameObject().GetComponentsInChildren<MeshRenderer>(true)) {
         _renderers.push_back({renderer, renderer->color.a});
+        // Built now, so that no frame has to.
+        if (renderer->model) renderer->model->Sketch();
+    }
     SetOpacity(opacity);
+    SetFadesInWindow(inWindow);
 }
 
-bool SeeThrough::IsInTheWay(Vector3 eye, float eyeRadius,
-                            const std::optional<Vector3>& focus) const {
+SeeThrough::Way SeeThrough::IsInTheWay(const Sight& sight) const {
+    Way way = Way::Clear;
     for (const auto& [renderer, alpha] : _renderers) {
-        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-        const Bounds box = renderer->GetBounds();
-        if (Touches(box, eye, eyeRadius) || (focus && box.Crosses(eye, *focus))) return true;
+        if (renderer && renderer->IsActiveAndEnabled())
+            way = std::max(way, sight.IsInTheWay(*renderer));
+        if (way == Way::HoldsTheCamera) break;
     }
-    return false;
+    return way;
+}
+
+void SeeThrough::SetFadesInWindow(bool inWindow) {
+    if (inWindow == _fadesInWindow) return;
+    _fadesInWindow = inWindow;
+    for (const auto& [renderer, alpha] : _renderers) {
+        if (renderer) renderer->fadesInWindow = inWindow;
+    }
 }
 
 void SeeThrough::SetOpacity(float opacity) {

@@ -32,6 +32,11 @@ public:
 
     View ViewFor(Vector2 screenSize) const;
 
+    /// An ellipse on the screen, its centre and its half width and height in the units of the
+    /// viewport, within which faded models that ask for it are see-through; outside it they are
+    /// drawn whole. Of no size, the default, they are see-through everywhere.
+    Vector4 sightWindow{0};
+
     bool isMain = true;
     float fieldOfView = 60; ///< From bottom to top.
     bool orthographic = false;

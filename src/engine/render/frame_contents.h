@@ -30,6 +30,9 @@ struct Appearance {
     float hueShift = 0;          ///< Degrees.
     bool unlit = false;
     bool hazy = true;
+    /// Its `color` alpha holds only inside the view's sight window; outside that the model is
+    /// drawn as if that alpha were 1.
+    bool fadesInWindow = false;
     /// Laid over the model's xz plane. The pointer must last until the frame has been drawn.
     const std::shared_ptr<const Texture>* texture = nullptr;
     Vector2 textureTiling{1, 1}, textureOffset;
@@ -59,6 +62,8 @@ struct FrameContents {
     int buildAllowance = std::numeric_limits<int>::max();
     Color background = Colors::Black;
     Lighting lighting;
+    /// As `Camera::sightWindow` has it.
+    Vector4 sightWindow{0};
     std::vector<MeshDraw> meshes;
     DrawQueue lists;
 };

@@ -26,6 +26,7 @@ Bounds MeshRenderer::GetBounds() const {
 
 Appearance MeshRenderer::CurrentAppearance() const {
     Appearance look{color, glaze, hueShift + Travelled(hueSpeed, 360), unlit};
+    look.fadesInWindow = fadesInWindow;
     if (sprite) {
         const Vector2 drift = -scrollSpeed * tiling;
         look.texture = &sprite->TilingTexture();

@@ -28,6 +28,8 @@ public:
     Ref<Sprite> sprite;   ///< Tiled over the model's xz plane, multiplying its colours.
     Vector2 tiling{1, 1}; ///< Tiles for each unit of the model.
     Vector2 scrollSpeed;  ///< Units of the model a second, along x and z.
+    /// Its `color` alpha holds only inside the camera's sight window, as `SeeThrough` asks.
+    bool fadesInWindow = false;
 };
 
 } // namespace Engine

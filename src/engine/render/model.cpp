@@ -13,6 +13,8 @@ namespace {
 
 /// Covers what `GetBounds` may have cut off.
 constexpr float boundsMargin = 0.02f;
+/// Near enough to a drawn model's surface for telling what hides what.
+constexpr float sketchTolerance = 0.03f;
 /// With a smaller radius on the screen, a model's vertices are close enough to carry its
 /// highlights.
 constexpr float leastPixelsForHighlights = 70;
@@ -41,6 +43,11 @@ float LargestScale(const Matrix4& matrix) {
 const Bounds& Model::GetBounds() const {
     if (!_bounds) _bounds = MeasureModel(_root);
     return *_bounds;
+}
+
+const ModelSketch& Model::Sketch() const {
+    if (!_sketch) _sketch = SketchModel(_root, sketchTolerance);
+    return *_sketch;
 }
 
 const ModelMeshes& Model::MeshesWithin(float tolerance) const {

@@ -20,6 +20,8 @@ public:
     /// The coarsest level of detail that stays within `tolerance` of the true shape. It lasts at
     /// least until the end of the frame.
     const ModelMeshes& MeshesWithin(float tolerance) const;
+    /// Its shape, coarsely, piece by piece; built when first asked for and kept.
+    const ModelSketch& Sketch() const;
 
     /// Adds one copy to a frame, as detailed as its size on the screen calls for, if it is in view.
     void Submit(FrameContents& frame, const Matrix4& toWorld, const Appearance& look) const;
@@ -45,6 +47,7 @@ private:
 
     ModelPart _root;
     mutable std::optional<Bounds> _bounds;
+    mutable std::optional<ModelSketch> _sketch;
     mutable std::array<std::optional<ModelMeshes>, tolerances.size()> _levels;
     mutable std::array<double, tolerances.size()> _lastUsed{}; ///< In unscaled seconds.
     mutable bool _isListed = false; ///< Among the models that `ReleaseUnused` looks at.

@@ -30,6 +30,7 @@ void Rendering::Collect(FrameContents& frame, Vector2 size) {
     frame.lists.Clear();
     frame.lighting = {};
     frame.background = Colors::Black;
+    frame.sightWindow = Vector4(0);
     frame.coarseness = QualitySettings::Current().coarseness;
     OnDraw()(frame.lists);
 
@@ -39,6 +40,7 @@ void Rendering::Collect(FrameContents& frame, Vector2 size) {
 
     frame.view = camera->ViewFor(size);
     frame.background = camera->backgroundColor;
+    frame.sightWindow = camera->sightWindow;
     for (Visual* visual : Visual::Enabled()) {
         if (!camera->cullingMask.Contains(visual->GetGameObject().Layer())) continue;
         Guard([&] { visual->Submit(frame); });

@@ -15,6 +15,9 @@ constexpr float fadeSeconds = 0.12f;
 // Without these two, labels that are level with each other or just touch would flicker.
 constexpr float leadOfShown = 0.4f; ///< In distance from the player.
 constexpr float gapToReturn = 6;    ///< In the units of a label.
+/// The share of the camera's sight window, round the figure that it follows, that a label which
+/// clears the sight keeps out of: about the figure itself.
+constexpr float sightShare = 0.7f;
 
 struct Labels {
     std::vector<WorldLabel*> enabled;
@@ -45,10 +48,15 @@ void WorldLabel::ArrangeAll() {
     std::ranges::sort(inSight, [](auto* a, auto* b) { return a->Outranks(*b); });
 
     taken.clear();
+    const Vector4 window = camera->sightWindow;
+    const Vector4 sight = window.z > 0 && window.w > 0
+                              ? Vector4(Vector2(window) - Vector2(window.z, window.w) * sightShare,
+                                        Vector2(window) + Vector2(window.z, window.w) * sightShare)
+                              : Vector4(0);
     bool hasExclusive = false;
     for (WorldLabel* label : inSight) {
         if (!label->_isUndecided) continue;
-        if ((label->exclusive && hasExclusive) || !label->HasRoom(taken)) {
+        if ((label->exclusive && hasExclusive) || !label->HasRoom(taken, sight)) {
             label->SetShown(false);
         } else {
             label->Place(taken);
@@ -108,7 +116,7 @@ bool WorldLabel::Outranks(const WorldLabel& other) const {
     return rank(*this) < rank(other);
 }
 
-bool WorldLabel::HasRoom(const std::vector<Rect>& taken) const {
+bool WorldLabel::HasRoom(const std::vector<Rect>& taken, Vector4 sight) const {
     const Vector2 screen = Screen::Size();
     const float gap = _isShown ? 0 : gapToReturn * screen.y / screenUnits;
     const Vector2 min = _area.Min() - gap, max = _area.Max() + gap;
@@ -117,6 +125,7 @@ bool WorldLabel::HasRoom(const std::vector<Rect>& taken) const {
     const auto meetsHud = [&](Vector4 area) {
         return Overlap(min / screen, max / screen, {area.x, area.y}, {area.z, area.w});
     };
+    if (clearsSight && sight != Vector4(0) && meetsHud(sight)) return false;
     return std::ranges::none_of(taken, meetsLabel) && std::ranges::none_of(hudAreas, meetsHud);
 }
 

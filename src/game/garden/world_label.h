@@ -12,11 +12,11 @@ namespace Game::Scripts::InteractionObjects {
 
 /// A child of a `BaseCanvas`'s content that stays readable in a crowd. It holds its size on the
 /// screen however near the camera comes, and fades while a label that matters more, or the HUD, is
-/// in its place.
+/// in its place; one that `clearsSight` fades while the figure that the camera follows is there.
 class WorldLabel final : public UiComponent {
 public:
     CLASS_FIELDS(WorldLabel, UiComponent, priority, exclusive, companion, fullSizeWithin,
-                 staysAbove, hudAreas);
+                 staysAbove, hudAreas, clearsSight);
 
     /// Decides which labels show. Runs once a frame, after the camera has moved.
     static void ArrangeAll();
@@ -29,7 +29,7 @@ private:
     bool Measure(const Camera& camera);
     void RiseIntoView(const Camera& camera, float unitsPerPixel);
     bool Outranks(const WorldLabel& other) const;
-    bool HasRoom(const std::vector<Rect>& taken) const;
+    bool HasRoom(const std::vector<Rect>& taken, Vector4 sight) const;
     void Place(std::vector<Rect>& taken);
     void SetShown(bool shown);
 
@@ -41,6 +41,8 @@ private:
     /// A fraction of the screen's height. It rises by up to its own height to keep above that.
     float staysAbove = 0;
     std::vector<Vector4> hudAreas; ///< Left, bottom, right and top, in fractions of the screen.
+    /// Gives way to the figure that the camera follows, as a label of little weight should.
+    bool clearsSight = false;
 
     Ref<BaseCanvas> _canvas;
     Ref<CanvasGroup> _group; ///< Its own, inside the one that the canvas fades.

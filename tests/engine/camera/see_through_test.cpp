@@ -38,6 +38,15 @@ protected:
                     .GetComponent<SeeThrough>();
     }
 
+    /// Scenery of one model made of pieces, given in place.
+    static SeeThrough& AddModel(std::string_view model, Vector3 position) {
+        return *Spawn(fmt::format(R"({{"components": {{"SeeThrough": {{}},
+                "MeshRenderer": {{"model": {}, "unlit": true}}}}}})",
+                                  model),
+                      {.position = position})
+                    .GetComponent<SeeThrough>();
+    }
+
     static std::vector<float> Alphas(const SeeThrough& box) {
         std::vector<float> alphas;
         for (const auto& renderer : box.GetGameObject().GetComponentsInChildren<MeshRenderer>())
@@ -79,6 +88,40 @@ TEST_F(SeeThroughTest, FadesWhatHidesTheHeroOrHoldsTheCameraAndNothingElse) {
     }
 }
 
+// A tree's crown and trunk, a bush and a post, each placed so that its box is in the way of some
+// line to the hero's figure while only some of them hide any of it.
+TEST_F(SeeThroughTest, FadesForAnyPartOfTheFigureByTheModelsOwnPieces) {
+    constexpr const char* tree = R"({"parts": [
+        {"shape": "Cylinder", "radius": 0.1, "height": 1.8, "position": [0, 0.9, 0]},
+        {"shape": "Sphere", "size": 1.6, "position": [0, 2.6, 0]}]})";
+    constexpr const char* bush =
+        R"({"shape": "Sphere", "size": [1, 0.6, 0.6], "position": [0, 0.3, 0]})";
+    constexpr const char* post =
+        R"({"shape": "Box", "size": [0.1, 1.2, 0.1], "position": [0, 0.6, 0]})";
+    const struct {
+        const char* what;
+        const char* model;
+        Vector3 position;
+        bool fades;
+    } cases[] = {
+        {"a crown in front of his head", tree, {0, 0, -3}, true},
+        {"a crown whose box alone crosses the line to his head", tree, {0.6f, 0, -3}, false},
+        {"a tree beyond him", tree, {0, 0, 2}, false},
+        {"a tree beside him", tree, {1.5f, 0, 0}, false},
+        {"a bush in front of his legs, under the line to his head", bush, {0, 0, -0.7f}, true},
+        {"a post in front of one side of him", post, {0.12f, 0, -0.8f}, true},
+        {"a post beside him", post, {0.5f, 0, -0.8f}, false},
+        {"a crown round the camera", tree, {0, 0.7f, -6}, true},
+    };
+    for (const auto& [what, model, position, fades] : cases) {
+        SeeThrough& scenery = AddModel(model, position);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(scenery.Opacity(), fades ? scenery.fadedOpacity : 1) << what;
+        Destroy(scenery.GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(SeeThroughTest, FadesSmoothlyBothWaysAndGivesBackTheRenderersOwnAlphas) {
     SeeThrough& box = AddBox({0, 2, -3});
     Step();
@@ -114,6 +157,24 @@ TEST_F(SeeThroughTest, TheHeroShowsThroughAFadedBox) {
     const Color32 seen = SeenAtHero();
     EXPECT_GT(seen.r, 245);
     EXPECT_NEAR(seen.g, 0.3f * 255, 6);
+}
+
+// Seen through a faded model at 30 % everywhere, a pale pink crown against the sky would be a dim
+// grey; it stays pink, and is see-through only round the hero.
+TEST_F(SeeThroughTest, AFadedModelKeepsItsColourAwayFromTheHero) {
+    AddModel(R"({"shape": "Box", "size": [4, 2, 0.5], "color": "#ffb3d1"})", {0, 1, -3});
+    RunFor(0.5);
+    if (!renderer) renderer.emplace();
+    const Texture picture = renderer->Capture(Screen::Width(), Screen::Height());
+    const Vector3 beside = camera->WorldToScreenPoint({-1.5f, 1.5f, -3.25f});
+    const Color32 crown = picture.GetPixel(beside.x, beside.y);
+    EXPECT_GT(crown.r, 250);
+    EXPECT_NEAR(crown.g, 179, 4);
+    EXPECT_NEAR(crown.b, 209, 4);
+    const Vector3 atHero = camera->WorldToScreenPoint(hero->Position() + WorldUp);
+    const Color32 seen = picture.GetPixel(atHero.x, atHero.y);
+    EXPECT_GT(seen.r, 245);
+    EXPECT_NEAR(seen.g, 0.3f * 179, 8);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Engine::Gl {
 namespace {
 
 // The bits of a program's index.
-constexpr int litByPixel = 1, textured = 2;
+constexpr int litByPixel = 1, textured = 2, windowed = 4;
 
 constexpr GLuint firstInstanceAttribute = 4, attributeCount = 10;
 
@@ -61,6 +61,17 @@ void SetUniforms(const Program& program, const View& view, const Lighting& light
     const Color haze = light.hazeColor;
     glUniform2f(program.Uniform("hazeRamp"), slope, -light.hazeStart * slope);
     glUniform4f(program.Uniform("haze"), haze.r, haze.g, haze.b, haze.a);
+}
+
+/// In the units of clip space, with radii that are never 0.
+void SetWindow(const Program& program, Vector4 window) {
+    if (window.z > 0 && window.w > 0) {
+        glUniform4f(program.Uniform("window"), window.x * 2 - 1, window.y * 2 - 1, window.z * 2,
+                    window.w * 2);
+    } else {
+        // Nothing is outside a window this large.
+        glUniform4f(program.Uniform("window"), 0, 0, 1e6f, 1e6f);
+    }
 }
 
 /// Most meshes have few enough vertices for indices of half the size, which the driver keeps for
@@ -130,9 +141,11 @@ void MeshPass::Sort(const FrameContents& frame) {
     _sorted.clear();
     for (const MeshDraw& draw : frame.meshes) {
         const bool hasTexture = draw.appearance.texture != nullptr;
+        const bool isWindowed = draw.appearance.fadesInWindow && draw.appearance.color.a < 1;
         const Key key{.stage = draw.stage,
                       .nearness = draw.stage == MeshStage::Sheer ? -draw.distance : 0,
-                      .program = (draw.isLitByPixel ? litByPixel : 0) | (hasTexture ? textured : 0),
+                      .program = (draw.isLitByPixel ? litByPixel : 0) |
+                                 (hasTexture ? textured : 0) | (isWindowed ? windowed : 0),
                       .textured = hasTexture ? &draw : nullptr,
                       .mesh = draw.mesh->get(),
                       .isMirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0,
@@ -179,10 +192,12 @@ const Program& MeshPass::UseProgram(int index, const FrameContents& frame) {
     if (!program) {
         program.emplace(meshShader,
                         std::string(index & litByPixel ? "#define LIT_BY_PIXEL\n" : "") +
-                            (index & textured ? "#define TEXTURED\n" : ""));
+                            (index & textured ? "#define TEXTURED\n" : "") +
+                            (index & windowed ? "#define WINDOWED\n" : ""));
     }
     program->Use();
     SetUniforms(*program, frame.view, frame.lighting);
+    if (index & windowed) SetWindow(*program, frame.sightWindow);
     return *program;
 }
 

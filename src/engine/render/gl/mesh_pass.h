@@ -59,7 +59,7 @@ private:
     TextureCache& _textures;
     bool _isSoftware;
     UploadCache<Mesh, Upload> _meshes;
-    std::array<std::optional<Program>, 4> _programs; ///< Compiled when first needed.
+    std::array<std::optional<Program>, 8> _programs; ///< Compiled when first needed.
     Buffer _instanceBuffer;
     std::vector<Sorted> _sorted;
     std::vector<Call> _calls;

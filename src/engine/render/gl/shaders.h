@@ -5,12 +5,17 @@
 
 namespace Engine::Gl {
 
-/// Options: LIT_BY_PIXEL, TEXTURED.
+/// Options: LIT_BY_PIXEL, TEXTURED, WINDOWED.
 inline constexpr const char* meshShader = R"(
 uniform vec3 toSun, toFill, sunColor, fillColor, skyLight, groundLight;
 
 varying vec4 baseColor;
 varying float hazeDepth;
+#ifdef WINDOWED
+// The tint's alpha holds inside an ellipse on the screen and softens to none round it.
+varying vec3 onScreen;
+varying float tintAlpha;
+#endif
 #ifdef LIT_BY_PIXEL
 varying vec3 normal, toEye;
 varying vec2 finish;
@@ -69,6 +74,10 @@ void main() {
     float gloss = max(vertexFinish.x, glaze.a) * (1.0 - hueUnlitHazy.z);
     float glow = max(vertexFinish.y, hueUnlitHazy.z);
     baseColor = vec4(Recolored(vertexColor.rgb), vertexColor.a * tint.a);
+#ifdef WINDOWED
+    onScreen = gl_Position.xyw;
+    tintAlpha = max(tint.a, 0.004);
+#endif
 #ifdef LIT_BY_PIXEL
     normal = n;
     toEye = normalize(eye - world);
@@ -84,10 +93,18 @@ void main() {
 #else
 uniform vec4 haze;
 uniform sampler2D pattern;
+#ifdef WINDOWED
+uniform vec4 window; // The centre and the radii, in clip space.
+#endif
 out vec4 result;
 
 void main() {
     vec3 color = baseColor.rgb;
+    float alpha = baseColor.a;
+#ifdef WINDOWED
+    float away = length((onScreen.xy / onScreen.z - window.xy) / window.zw);
+    alpha = mix(alpha, alpha / tintAlpha, smoothstep(0.75, 1.0, away));
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(pattern, uv);
     color *= texel.rgb + (1.0 - texel.a);
@@ -96,7 +113,7 @@ void main() {
     color = Lit(color, normalize(normal), toEye, finish.x, finish.y);
 #endif
     color = mix(color, haze.rgb, clamp(hazeDepth, 0.0, 1.0) * haze.a);
-    result = vec4(color, 1.0) * baseColor.a;
+    result = vec4(color, 1.0) * alpha;
 }
 #endif
 )";

@@ -194,4 +194,23 @@ Bounds MeasureModel(const ModelPart& model) {
     return Merge(pieces, [](const Piece&) { return true; }).GetBounds();
 }
 
+ModelSketch SketchModel(const ModelPart& model, float tolerance) {
+    Pieces pieces;
+    AddCopies(pieces, model, tolerance, Finish::Bare);
+    ModelSketch sketch;
+    for (const Piece& piece : pieces) {
+        if (piece.IsShadow() || piece.mesh.IsEmpty() ||
+            glm::length(piece.mesh.GetBounds().extents) < tolerance * 1.5f)
+            continue;
+        const auto first = static_cast<std::uint32_t>(sketch.corners.size());
+        for (const std::uint32_t index : piece.mesh.indices)
+            sketch.corners.push_back(piece.mesh.vertices[index].position);
+        sketch.pieces.push_back(
+            {piece.mesh.GetBounds(), first, static_cast<std::uint32_t>(piece.mesh.indices.size())});
+    }
+    sketch.corners.shrink_to_fit();
+    sketch.pieces.shrink_to_fit();
+    return sketch;
+}
+
 } // namespace Engine

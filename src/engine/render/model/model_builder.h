@@ -20,4 +20,18 @@ ModelMeshes BuildMeshes(const ModelPart& model, float tolerance);
 /// A box round the model that is right to about a hundredth of a unit.
 Bounds MeasureModel(const ModelPart& model);
 
+/// A coarse copy of a model's shape, for telling what a line passes through or a ball touches:
+/// each copy of each shape, such as a trunk or a crown, with its box and its triangles.
+struct ModelSketch {
+    struct Piece {
+        Bounds box;
+        std::uint32_t first, count; ///< Of `corners`, three to a triangle.
+    };
+    std::vector<Piece> pieces;
+    std::vector<Vector3> corners;
+};
+
+/// Leaves out shadows, and whatever is smaller than `tolerance`.
+ModelSketch SketchModel(const ModelPart& model, float tolerance);
+
 } // namespace Engine

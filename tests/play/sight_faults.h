@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/transform.h"
+
+namespace Game::Scripts {
+
+/// What keeps the gardener out of sight in the view of the main camera, or fades for nothing, each
+/// fault with the name of its cause; empty when the view is right. Judged on the triangles of the
+/// models as they are drawn, not on their boxes:
+/// - " partly-hidden NAME": solid scenery hides one of the points of his figure (feet, knees, hips,
+///   chest, head, and his sides);
+/// - " pets NAME": pets and their coin labels hide more than a third of him;
+/// - " needless-fade NAME": a faded model hides none of him and does not hold the camera.
+std::string SightFaults(const Engine::Transform& gardener);
+
+} // namespace Game::Scripts
