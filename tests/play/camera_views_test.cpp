@@ -3,6 +3,7 @@
 #include "engine/camera/free_look_camera.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/play_test.h"
 
@@ -50,6 +51,14 @@ constexpr View views[] = {
     {"far-west-plot", {-13, 0, 35}, {315, 0}},
     {"by-the-pond", {8, 0, -2}, {90, 0}},
     {"between-the-plots", {6.5f, 0, 19}, {0, 270}},
+    // Where a house, a crown or the belt stood between, or held the camera.
+    {"nearer-the-hen-house", {-5.5f, 0, 6}, {0, 340}},
+    {"further-from-the-hen-house", {-5.5f, 0, 7.5f}, {0, 20}},
+    {"east-of-the-hen-house", {-3, 0, 4.8f}, {270, 300}},
+    {"by-the-first-plot-left-column", {-3.6f, 0, 10}, {0, 20}},
+    {"beside-the-second-plot", {18.5f, 0, 9.5f}, {0, 340}},
+    {"between-the-belt-and-the-apple", {-9.5f, 0, 3}, {90, 270}},
+    {"north-of-the-pond-cherry", {18.5f, 0, 6}, {180, 200}},
 };
 
 /// A box that the camera can be in, or that can be in its way.
@@ -116,9 +125,28 @@ float NearShare(const Camera& camera, const Bounds& box, float reach) {
     return static_cast<float>(covered) / (columns * rows);
 }
 
+/// The scenery beyond the walls that the camera may stand over but never in: the hills and the
+/// trees outside.
+std::vector<Thing> Surroundings(const Rect& garden) {
+    std::vector<Thing> things;
+    for (const char* group : {"Scenery/Hills", "Scenery/Trees"}) {
+        for (Transform* child : FindObject(group)->GetTransform().Children()) {
+            const Vector3 place = child->Position();
+            if (garden.Contains({place.x, place.z})) continue;
+            for (const Ref<MeshRenderer>& renderer :
+                 child->GetGameObject().GetComponentsInChildren<MeshRenderer>())
+                things.push_back(
+                    {renderer->GetBounds(),
+                     fmt::format("{}({:.0f},{:.0f})", NameOf(*renderer), place.x, place.z)});
+        }
+    }
+    return things;
+}
+
 /// Looks at the gardener from wherever the camera is at each place in turn, and finds none of
-/// what a player would frown at: the gardener out of sight, the camera inside something or
-/// outside the garden, or something so near that it fills a quarter of the screen.
+/// what a player would frown at: the gardener out of sight; the camera inside something, past the
+/// end of the world or looking steeply down on his hat from too near, with the way ahead of him
+/// out of view; or something so near that it fills a quarter of the screen.
 class CameraViews : public PlayTest {
 protected:
     static void Look(float heading) {
@@ -135,6 +163,53 @@ protected:
         };
         const float west = wall("West").Max().x, south = wall("South").Max().z;
         return {west, south, wall("East").Min().x - west, wall("North").Min().z - south};
+    }
+
+    /// Whether some of the screen shows what lies under or past the ground: the camera below it,
+    /// or a line of sight that comes down to its level beyond its round end, before the haze has
+    /// mostly hidden that.
+    static bool ShowsTheEdge(const Camera& camera) {
+        const Bounds ground =
+            FindObject("Scenery/Ground")->GetComponent<MeshRenderer>()->GetBounds();
+        const Environment& sky = *FindObjectOfType<Environment>();
+        const float hidden = (sky.hazeStart + sky.hazeEnd) / 2;
+        const Vector3 eye = camera.GetTransform().Position();
+        if (eye.y < ground.Max().y) return true;
+        constexpr int columns = 32, rows = 18;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                const Vector3 through = camera.ViewportToWorldPoint(
+                    {(column + 0.5f) / columns, (row + 0.5f) / rows, 1});
+                const Vector3 way = Normalized(through - eye);
+                if (way.y >= 0) continue;
+                const Vector3 down = eye + way * ((ground.Max().y - eye.y) / way.y);
+                const bool beyond =
+                    glm::length(Vector2(down.x - ground.center.x, down.z - ground.center.z)) >
+                    ground.extents.x;
+                if (beyond && glm::distance(down, eye) < hidden) return true;
+            }
+        }
+        return false;
+    }
+
+    /// How the rig frames him: no steeper than its top orbit, no nearer than 3 m to the point that
+    /// it looks at, and with the ground a few metres ahead of him on the screen.
+    static std::string FramingFaults(const Camera& camera, Vector3 feet) {
+        const FreeLookCamera& rig = *FindObjectOfType<FreeLookCamera>();
+        const Vector3 eye = camera.GetTransform().Position(), aim = *rig.Focus();
+        const Vector3 forward = camera.GetTransform().Forward();
+        const float top =
+            glm::degrees(std::atan2(rig.topOrbit.height - rig.aimHeight, rig.topOrbit.radius));
+        const float down = glm::degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
+        std::string faults;
+        if (down > top + 0.5f) faults += fmt::format(" steep {:.0f}", down);
+        if (glm::distance(eye, aim) < 3 - 0.05f)
+            faults += fmt::format(" close {:.1f}", glm::distance(eye, aim));
+        const Vector3 ahead = feet + Normalized(ProjectOnPlane(forward, WorldUp)) * 5.0f;
+        const Vector3 seen = camera.WorldToViewportPoint(ahead);
+        if (!(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1))
+            faults += " no-way-ahead";
+        return faults;
     }
 
     /// Each fault, with what causes it; empty when the view is right.
@@ -165,12 +240,16 @@ protected:
             if (i < modelCount && NearShare(camera, things[i].box, 2) > 0.25f)
                 faults += " near " + things[i].name;
         }
-        if (!Garden().Contains({eye.x, eye.z})) faults += " outside";
+        for (const Thing& thing : Surroundings(Garden())) {
+            if (thing.box.Contains(eye)) faults += " inside " + thing.name;
+        }
+        if (ShowsTheEdge(camera)) faults += " edge";
+        faults += FramingFaults(camera, feet);
         return faults;
     }
 };
 
-TEST_F(CameraViews, ShowTheGardenerFromInsideTheWallsEverywhere) {
+TEST_F(CameraViews, FrameTheGardenerEverywhere) {
     Play(SeasonedPlayer(0));
     for (const View& view : views) {
         for (const float heading : view.headings) {
