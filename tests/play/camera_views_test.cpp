@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/camera/free_look_camera.h"
+#include "engine/camera/see_through.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -66,6 +67,7 @@ struct Thing {
     Bounds box;
     std::string name;
     bool fitted = false; ///< A model whose owner's colliders fit it closer than its box.
+    bool fades = false;  ///< A solid that fades while it stands in the way, such as a trunk.
 };
 
 std::string NameOf(const Component& component) {
@@ -101,11 +103,14 @@ std::vector<Thing> OpaqueModels(const Transform& gardener) {
 
 std::vector<Thing> Solids() {
     std::vector<Thing> solids;
-    const int character = Layers::Index("Character");
+    // He is no obstacle to himself, and the walls that keep him in are not there to see.
+    const int character = Layers::Index("Character"), boundary = Layers::Index("Boundary");
     for (const Ref<Collider>& collider : FindObjectsOfType<Collider>()) {
-        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() &&
-            collider->GetGameObject().Layer() != character)
-            solids.push_back({collider->GetBounds(), NameOf(*collider)});
+        const int layer = collider->GetGameObject().Layer();
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && layer != character &&
+            layer != boundary)
+            solids.push_back({collider->GetBounds(), NameOf(*collider), false,
+                              bool(collider->GetGameObject().GetComponent<SeeThrough>())});
     }
     return solids;
 }
@@ -229,7 +234,8 @@ protected:
             // What he stands in, such as the tufts of a locked plot, is his doing, not the
             // camera's.
             return std::ranges::any_of(things, [&](const Thing& thing) {
-                return !thing.fitted && !thing.box.Contains(point) && thing.box.Crosses(eye, point);
+                return !thing.fitted && !thing.fades && !thing.box.Contains(point) &&
+                       thing.box.Crosses(eye, point);
             });
         };
         if (std::ranges::all_of(body, hidden)) faults += " hidden";

@@ -7,39 +7,31 @@ namespace {
 
 /// A target further than this from the damped pivot has been put somewhere else, not moved there.
 constexpr float cutDistance = 6;
-/// Seconds that it takes to get out of an obstacle's way, and to settle back once it has passed.
-constexpr float entryDamping = 0.06f;
-constexpr float recoveryDamping = 0.3f;
-/// Seconds for which it must have wanted to be elsewhere, out of an obstacle's way, before it goes,
-/// so that grazing an obstacle does not make it pump.
-constexpr float holdTime = 0.5f;
-/// A difference in reach that is not worth setting out for once out of the way.
-constexpr float settledReach = 0.02f;
-/// The least share of its distance that it keeps by coming in front of an obstacle. Any nearer and
-/// the target would fill the screen, so it rather looks over the obstacle.
-constexpr float frontReach = 0.3f;
-constexpr float frontMargin = 0.15f;
-/// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
-constexpr float liftStep = 10;
-constexpr float steepest = 82;
+/// The ring of sight lines round the camera's place by which it judges how much of its view an
+/// obstacle covers: its radius, and how many lines. The more lines, the smaller the change in its
+/// place as an obstacle's edge crosses one.
+constexpr float ringRadius = 0.5f;
+constexpr int ringLines = 12;
+/// How many heights between its own and the steepest it looks from, to find how far up it sees.
+constexpr int liftSteps = 6;
+/// Seconds in which it gets most of the way to where it would rather be.
+constexpr float liftDamping = 0.2f;
+constexpr float inDamping = 0.1f, outDamping = 0.35f;
+/// The fastest that it tilts, in degrees a second, and moves in and out, in metres a second.
+constexpr float liftSpeed = 90;
+constexpr float inSpeed = 10, outSpeed = 4;
 
-/// The offset turned up by `lift` degrees, no steeper than `steepest`, at the same distance.
-Vector3 Lift(Vector3 offset, Vector3 up, float lift) {
-    const float height = glm::dot(offset, up);
-    const Vector3 across = offset - up * height;
-    const float width = glm::length(across);
-    if (lift <= 0 || width < 1e-4f) return offset;
-    const float angle = std::min(glm::degrees(std::atan2(height, width)) + lift, steepest);
-    const float distance = glm::length(offset);
-    return across * (distance * std::cos(glm::radians(angle)) / width) +
-           up * (distance * std::sin(glm::radians(angle)));
+/// Along `across` and up, `pitch` degrees down from the far end, `distance` long.
+Vector3 Way(Vector3 across, Vector3 up, float pitch, float distance) {
+    const float angle = glm::radians(pitch);
+    return (across * std::cos(angle) + up * std::sin(angle)) * distance;
 }
 
-/// Damps towards the target, quickly when `quick`.
-float Approach(float current, float target, bool quick, float seconds) {
-    const float share = DampedShare(quick ? entryDamping : recoveryDamping, seconds);
-    const float next = Lerp(current, target, share);
-    return std::abs(next - target) < 1e-3f ? target : next;
+/// Damps towards the target, then keeps to `fastest` for the step.
+float Approach(float current, float target, float damping, float fastest, float seconds) {
+    const float next = Lerp(current, target, DampedShare(damping, seconds));
+    const float step = std::clamp(next - current, -fastest * seconds, fastest * seconds);
+    return std::abs(current + step - target) < 1e-4f ? target : current + step;
 }
 
 } // namespace
@@ -52,11 +44,24 @@ void FreeLookCamera::Advance(float seconds) {
         bindingMode == BindingMode::WorldSpace ? Quaternion() : target->Rotation();
     const Vector3 up = frame * WorldUp;
     const Vector3 aim = target->Position() + up * aimHeight;
+    const bool wasCut = !_pivot || !(glm::distance(*_pivot, aim) < cutDistance);
     Trail(aim, up, seconds);
 
     const Vector3 offset = frame * AngleAxis(headingAxis.value, WorldUp) * OrbitOffset();
-    GetTransform().SetPosition(aim + AvoidObstacles(aim, *_pivot + offset - aim, up, seconds));
-    GetTransform().SetRotation(LookRotation(-Lift(offset, up, _lift), up));
+    const float height = glm::dot(offset, up), distance = glm::length(offset);
+    const Vector3 flat = offset - up * height;
+    const Vector3 across =
+        glm::length(flat) > 1e-4f ? Normalized(flat) : frame * (Vector3(0, 0, -1));
+    const float pitch = glm::degrees(std::atan2(height, glm::length(flat)));
+
+    // From the true aim point: the damped one can lag into the ground on a slope.
+    const Place best = BestPlace(aim, across, up, pitch, distance);
+    if (wasCut) _place.reset();
+    Settle(best, distance, seconds);
+
+    const Vector3 way = Way(across, up, pitch + _place->lift, distance * _place->reach);
+    GetTransform().SetPosition(*_pivot + way);
+    GetTransform().SetRotation(LookRotation(-way, up));
 }
 
 std::optional<Vector3> FreeLookCamera::Focus() const {
@@ -102,47 +107,83 @@ Vector3 FreeLookCamera::OrbitOffset() const {
            behind(topOrbit) * (t * (t + 1) / 2);
 }
 
-Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds) {
-    // From the true aim point: the damped one can lag into the ground on a slope.
-    const auto [lift, reach] = BestPlace(aim, way, up);
-    const bool blocked = FreeShare(aim, Lift(way, up, _lift)) < _reach - 1e-3f;
-    Settle(lift, reach, blocked, seconds);
-    return Lift(way, up, _lift) * _reach;
+float FreeLookCamera::Steepest() const {
+    return glm::degrees(std::atan2(topOrbit.height - aimHeight, topOrbit.radius));
 }
 
-std::pair<float, float> FreeLookCamera::BestPlace(Vector3 aim, Vector3 way, Vector3 up) const {
-    // In front of an obstacle where that leaves it far enough, else over it from as little higher
-    // up as does, and else wherever it gets nearest to its distance. Once it looks over one, it
-    // comes down in front only with room to spare, or it would hesitate between the two.
-    const float wanted = _lift > 0 ? frontReach + frontMargin : frontReach;
-    float lift = 0, reach = FreeShare(aim, way);
-    for (float higher = liftStep; reach < wanted && higher < steepest + liftStep;
-         higher += liftStep) {
-        const float free = FreeShare(aim, Lift(way, up, higher));
-        if (free > reach + 1e-3f) std::tie(lift, reach) = std::pair(higher, free);
+FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vector3 up,
+                                                float pitch, float distance) const {
+    // It looks over an obstacle by as much as the obstacle hides of its view at each height
+    // between its own and the steepest: the lift is the sum, over those heights, of the share of
+    // the ring hidden there and at every height below. A small move of the target changes a share
+    // by a line or so, and so the lift by little, where a choice among heights would jump.
+    const float range = std::max(Steepest() - pitch, 0.0f);
+    float lift = 0, covered = 1;
+    for (int step = 0; step < liftSteps && range > 0.1f; ++step) {
+        covered *= Room(aim, Way(across, up, pitch + range * step / liftSteps, distance), up).first;
+        if (covered < 1e-3f) break;
+        lift += range * covered / liftSteps;
     }
-    return {lift, reach};
+    const Vector3 way = Way(across, up, pitch + lift, distance);
+
+    // From there it comes in by the share of its distance that what is still in the way leaves it
+    // on average, though no nearer than `nearest`, and whatever stands between then fades. It
+    // keeps out of the ground, or whatever it would stand in, by coming in front of it.
+    const float least = std::min(nearest, distance);
+    float reach = std::max(distance * Room(aim, way, up).second, least);
+    if (IsInside(aim, way, reach, obstacles)) reach = std::min(reach, Free(aim, way, obstacles));
+    if (IsInside(aim, way, reach, thinObstacles))
+        reach = std::min(reach, Free(aim, way, thinObstacles));
+    return {lift, distance > 0 ? reach / distance : 1};
 }
 
-void FreeLookCamera::Settle(float lift, float reach, bool blocked, float seconds) {
-    // It hurries only out of an obstacle that has come into its way. Anywhere else that it would
-    // rather be, it goes slowly, once the choice has held for a while, so that it does not pump.
-    const bool moving = _clearFor >= holdTime;
-    if (blocked || (lift == _lift && reach == _reach)) {
-        _clearFor = 0;
-    } else if (moving || lift != _lift || std::abs(reach - _reach) > settledReach) {
-        _clearFor += seconds;
+std::pair<float, float> FreeLookCamera::Room(Vector3 aim, Vector3 way, Vector3 up) const {
+    const float length = glm::length(way);
+    if (length < 1e-4f) return {0, 1};
+    const Vector3 side = glm::length(glm::cross(way, up)) > 1e-4f
+                             ? Normalized(glm::cross(way, up))
+                             : Normalized(glm::cross(way, Vector3(1, 0, 0)));
+    const Vector3 over = Normalized(glm::cross(side, way));
+    float hidden = 0, free = 0;
+    for (int line = 0; line <= ringLines; ++line) {
+        // The middle line counts for as much as the whole ring.
+        const float weight = line == ringLines ? ringLines : 1;
+        const float angle = glm::two_pi<float>() * line / ringLines;
+        const Vector3 end =
+            line == ringLines
+                ? way
+                : way + (side * std::cos(angle) + over * std::sin(angle)) * ringRadius;
+        const float reach = glm::length(end);
+        const auto hit = Physics::Raycast(aim, end, reach, obstacles);
+        hidden += hit ? weight : 0;
+        free += weight * (hit ? hit->distance / reach : 1);
     }
-    if (blocked || _clearFor >= holdTime) {
-        _lift = Approach(_lift, lift, blocked, seconds);
-        _reach = Approach(_reach, reach, blocked, seconds);
-    }
+    return {hidden / (2 * ringLines), free / (2 * ringLines)};
 }
 
-float FreeLookCamera::FreeShare(Vector3 aim, Vector3 way) const {
+float FreeLookCamera::Free(Vector3 aim, Vector3 way, LayerMask layers) const {
     const float distance = glm::length(way);
-    const auto hit = Physics::SphereCast(aim, clearance, way, distance, obstacles);
-    return hit ? hit->distance / distance : 1;
+    const auto hit = Physics::SphereCast(aim, clearance, way, distance, layers);
+    return hit ? hit->distance : distance;
+}
+
+bool FreeLookCamera::IsInside(Vector3 aim, Vector3 way, float distance, LayerMask layers) const {
+    // What it would stand in, the line to it from the aim point meets first.
+    const auto there = Physics::Raycast(aim, way, distance, layers);
+    return there && there->collider->GetVolume().Contains(aim + Normalized(way) * distance);
+}
+
+void FreeLookCamera::Settle(Place best, float distance, float seconds) {
+    if (!_place) {
+        _place = best;
+        return;
+    }
+    _place->lift = Approach(_place->lift, best.lift, liftDamping, liftSpeed, seconds);
+    const bool coming = best.reach < _place->reach;
+    const float reach =
+        Approach(_place->reach * distance, best.reach * distance, coming ? inDamping : outDamping,
+                 coming ? inSpeed : outSpeed, seconds);
+    _place->reach = distance > 0 ? reach / distance : 1;
 }
 
 } // namespace Engine
