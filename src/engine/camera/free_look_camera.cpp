@@ -7,13 +7,15 @@ namespace {
 
 /// A target further than this from the damped pivot has been put somewhere else, not moved there.
 constexpr float cutDistance = 6;
-/// The ring of sight lines round the camera's place by which it judges how much of its view an
-/// obstacle covers: its radius, and how many lines. The more lines, the smaller the change in its
-/// place as an obstacle's edge crosses one.
-constexpr float ringRadius = 0.5f;
-constexpr int ringLines = 12;
+/// The ring of sight lines alongside the one to the camera by which it judges how much of its view
+/// an obstacle covers: its half width and height, and how many lines. The more lines, the smaller
+/// the change in its place as an obstacle's edge crosses one.
+constexpr float ringWidth = 1, ringHeight = 0.5f;
+constexpr int ringLines = 16;
 /// How many heights between its own and the steepest it looks from, to find how far up it sees.
 constexpr int liftSteps = 6;
+/// Degrees by which it looks from higher up where it would stand inside something.
+constexpr float insideStep = 2;
 /// Seconds in which it gets most of the way to where it would rather be.
 constexpr float liftDamping = 0.2f;
 constexpr float inDamping = 0.1f, outDamping = 0.35f;
@@ -124,14 +126,22 @@ FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vec
         if (covered < 1e-3f) break;
         lift += range * covered / liftSteps;
     }
-    const Vector3 way = Way(across, up, pitch + lift, distance);
-
     // From there it comes in by the share of its distance that what is still in the way leaves it
-    // on average, though no nearer than `nearest`, and whatever stands between then fades. It
-    // keeps out of the ground, or whatever it would stand in, by coming in front of it.
+    // on average, though no nearer than `nearest`, and whatever stands between then fades. Where
+    // that would put it inside something, it looks over it from a little higher, and where the
+    // steepest is not enough, it comes in front of it, as with the ground.
     const float least = std::min(nearest, distance);
-    float reach = std::max(distance * Room(aim, way, up).second, least);
-    if (IsInside(aim, way, reach, obstacles)) reach = std::min(reach, Free(aim, way, obstacles));
+    float reach = distance;
+    for (;; lift = std::min(lift + insideStep, range)) {
+        const Vector3 way = Way(across, up, pitch + lift, distance);
+        reach = std::max(distance * Room(aim, way, up).second, least);
+        if (!IsInside(aim, way, reach, obstacles)) break;
+        if (lift >= range) {
+            reach = std::min(reach, Free(aim, way, obstacles));
+            break;
+        }
+    }
+    const Vector3 way = Way(across, up, pitch + lift, distance);
     if (IsInside(aim, way, reach, thinObstacles))
         reach = std::min(reach, Free(aim, way, thinObstacles));
     return {lift, distance > 0 ? reach / distance : 1};
@@ -144,21 +154,19 @@ std::pair<float, float> FreeLookCamera::Room(Vector3 aim, Vector3 way, Vector3 u
                              ? Normalized(glm::cross(way, up))
                              : Normalized(glm::cross(way, Vector3(1, 0, 0)));
     const Vector3 over = Normalized(glm::cross(side, way));
+    // Lines alongside the one from the aim point to the camera, through a ring round both ends:
+    // a target at an obstacle's edge leaves the lines to cross it one by one.
     float hidden = 0, free = 0;
     for (int line = 0; line <= ringLines; ++line) {
-        // The middle line counts for as much as the whole ring.
-        const float weight = line == ringLines ? ringLines : 1;
         const float angle = glm::two_pi<float>() * line / ringLines;
-        const Vector3 end =
-            line == ringLines
-                ? way
-                : way + (side * std::cos(angle) + over * std::sin(angle)) * ringRadius;
-        const float reach = glm::length(end);
-        const auto hit = Physics::Raycast(aim, end, reach, obstacles);
-        hidden += hit ? weight : 0;
-        free += weight * (hit ? hit->distance / reach : 1);
+        const Vector3 beside = line == ringLines ? Vector3(0)
+                                                 : side * (std::cos(angle) * ringWidth) +
+                                                       over * (std::sin(angle) * ringHeight);
+        const auto hit = Physics::Raycast(aim + beside, way, length, obstacles);
+        hidden += hit ? 1 : 0;
+        free += hit ? hit->distance / length : 1;
     }
-    return {hidden / (2 * ringLines), free / (2 * ringLines)};
+    return {hidden / (ringLines + 1), free / (ringLines + 1)};
 }
 
 float FreeLookCamera::Free(Vector3 aim, Vector3 way, LayerMask layers) const {
