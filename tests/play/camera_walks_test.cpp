@@ -36,10 +36,12 @@ const std::vector<Walk>& Walks() {
         {"south wall, back to it", 0, {{east - 1, 0, south}, {west + 1, 0, south}}},
         {"south wall, sprinting", 90, {{west + 1, 0, south}, {east - 1, 0, south}}, 0, true},
         {"south wall, backing", 90, {{east - 1, 0, south}, {west + 1, 0, south}}},
-        // South of the terrace that fills the south-west corner.
+        // South of the terrace that fills the south-west corner, which it passes going in and
+        // coming out.
         {"into the south-west corner and out",
          255,
-         {{west + 6, 0, south + 1.5f}, {west, 0, south}, {west + 6, 0, south + 1.5f}}},
+         {{west + 6, 0, south + 1.5f}, {west, 0, south}, {west + 6, 0, south + 1.5f}},
+         2},
         {"into the south-east corner and out",
          135,
          {{east - 8, 0, south + 8}, {east, 0, south}, {east - 8, 0, south + 8}}},
