@@ -14,8 +14,9 @@ constexpr float ringWidth = 1, ringHeight = 0.5f;
 constexpr int ringLines = 16;
 /// How many heights between its own and the steepest it looks from, to find how far up it sees.
 constexpr int liftSteps = 6;
-/// Degrees by which it looks from higher up where it would stand inside something.
-constexpr float insideStep = 2;
+/// How many times it halves what it tries, to find how high it must look from to leave what it
+/// would stand in, and how far it is from something big.
+constexpr int insideSearch = 7;
 /// Seconds in which it gets most of the way to where it would rather be.
 constexpr float liftDamping = 0.2f;
 constexpr float inDamping = 0.1f, outDamping = 0.35f;
@@ -128,18 +129,43 @@ FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vec
     }
     // From there it comes in by the share of its distance that what is still in the way leaves it
     // on average, though no nearer than `nearest`, and whatever stands between then fades. Where
-    // that would put it inside something, it looks over it from a little higher, and where the
-    // steepest is not enough, it comes in front of it, as with the ground.
+    // that would put it inside something, or too near something big, it looks from a little
+    // higher, and where the steepest is not enough to leave what it is in, it comes in front of
+    // it, as with the ground.
     const float least = std::min(nearest, distance);
-    float reach = distance;
-    for (;; lift = std::min(lift + insideStep, range)) {
-        const Vector3 way = Way(across, up, pitch + lift, distance);
-        reach = std::max(distance * Room(aim, way, up).second, least);
-        if (!IsInside(aim, way, reach, obstacles)) break;
-        if (lift >= range) {
-            reach = std::min(reach, Free(aim, way, obstacles));
-            break;
+    const auto reachAt = [&](float lifted) {
+        return std::max(distance * Room(aim, Way(across, up, pitch + lifted, distance), up).second,
+                        least);
+    };
+    const auto placeAt = [&](float lifted, float reach) {
+        return aim + Normalized(Way(across, up, pitch + lifted, 1)) * reach;
+    };
+    // Nearer than `room` to something big, it looks from higher up by the share of `room` that
+    // it lacks, so that it rises as smoothly as it comes near.
+    float reach = reachAt(lift);
+    if (room > 0) {
+        const float gap = Gap(placeAt(lift, reach));
+        lift += (range - lift) * (1 - gap / room);
+        reach = reachAt(lift);
+    }
+    const auto inside = [&](float lifted) {
+        return IsInside(aim, Way(across, up, pitch + lifted, 1), reachAt(lifted), obstacles);
+    };
+    if (inside(lift)) {
+        // The least lift that leaves what it would stand in, found by halving, and where even the
+        // steepest does not, it comes in front.
+        float low = lift, high = range;
+        if (!inside(high)) {
+            for (int step = 0; step < insideSearch; ++step) {
+                const float middle = (low + high) / 2;
+                (inside(middle) ? low : high) = middle;
+            }
         }
+        lift = high;
+        reach = reachAt(lift);
+        const Vector3 way = Way(across, up, pitch + lift, distance);
+        if (IsInside(aim, way, reach, obstacles))
+            reach = std::min(reach, Free(aim, way, obstacles));
     }
     const Vector3 way = Way(across, up, pitch + lift, distance);
     if (IsInside(aim, way, reach, thinObstacles))
@@ -167,6 +193,16 @@ std::pair<float, float> FreeLookCamera::Room(Vector3 aim, Vector3 way, Vector3 u
         free += hit ? hit->distance / length : 1;
     }
     return {hidden / (ringLines + 1), free / (ringLines + 1)};
+}
+
+float FreeLookCamera::Gap(Vector3 place) const {
+    if (!Physics::CheckSphere(place, room, bigObstacles)) return room;
+    float low = 0, high = room;
+    for (int step = 0; step < insideSearch; ++step) {
+        const float middle = (low + high) / 2;
+        (Physics::CheckSphere(place, middle, bigObstacles) ? high : low) = middle;
+    }
+    return low;
 }
 
 float FreeLookCamera::Free(Vector3 aim, Vector3 way, LayerMask layers) const {

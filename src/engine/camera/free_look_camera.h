@@ -38,7 +38,8 @@ public:
 
     CLASS_FIELDS(FreeLookCamera, VirtualCamera, target, aimHeight, bottomOrbit, middleOrbit,
                  topOrbit, headingAxis, verticalAxis, bindingMode, headingDefinition, recentering,
-                 sideDamping, heightDamping, obstacles, thinObstacles, clearance, nearest);
+                 sideDamping, heightDamping, obstacles, thinObstacles, bigObstacles, clearance,
+                 room, nearest);
 
     void Advance(float seconds) override;
     /// The point that it looks at, from the target as it is now.
@@ -67,7 +68,11 @@ public:
     LayerMask obstacles;
     /// What it only keeps out of, such as trunks and posts, which should fade while between.
     LayerMask thinObstacles;
+    /// What it keeps `room` from where it can, by looking from higher up the nearer it is, so that
+    /// nothing big fills the screen, such as a house.
+    LayerMask bigObstacles;
     float clearance = 0.3f; ///< The distance that it keeps from them.
+    float room = 0;
     /// The least distance to the point that it looks at that obstacles bring it to, unless the
     /// ground leaves no more room.
     float nearest = 0;
@@ -90,6 +95,8 @@ private:
     /// The share of a ring round the camera's place that obstacles hide from the aim point, and
     /// the share of its distance that they leave it on average.
     std::pair<float, float> Room(Vector3 aim, Vector3 way, Vector3 up) const;
+    /// How far a place is from the nearest of `bigObstacles`, up to `room`.
+    float Gap(Vector3 place) const;
     /// How far it can come from the aim point along `way` and keep out of `layers`.
     float Free(Vector3 aim, Vector3 way, LayerMask layers) const;
     /// Whether a place at `distance` along `way` from the aim point is inside one of `layers`.

@@ -82,6 +82,17 @@ const std::vector<Collider*>& CollisionSpace::Overlapping(const Entry& entry) {
     return _overlapping;
 }
 
+bool CollisionSpace::TouchesBall(Vector3 center, float radius, const Filter& accepts) {
+    const btSphereShape ball(radius);
+    const btTransform pose = ToBullet(Pose{center});
+    for (Entry* entry : Candidates({center, Vector3(radius)})) {
+        if (accepts(entry->_owner) &&
+            Touch(ball, pose, *entry->_shape, entry->_object.getWorldTransform()))
+            return true;
+    }
+    return false;
+}
+
 std::optional<CollisionSpace::Hit> CollisionSpace::FirstHit(const Cast& cast,
                                                             const Filter& accepts) {
     const Vector3 halfWay = cast.ray.direction * (cast.maxDistance / 2);
