@@ -93,7 +93,7 @@ protected:
     /// gone 5 cm the other way, so that the settling of a few millimetres is not one.
     class Watch {
     public:
-        Watch() : _last(Camera::Main()->GetTransform()), _height(Height()), _extreme(_height) {}
+        Watch() : _last(Camera::Main()->GetTransform()), _extreme(Height()) {}
 
         void Frame() {
             const Transform& camera = Camera::Main()->GetTransform();
@@ -103,11 +103,17 @@ protected:
             _last = camera;
 
             const float height = Height();
-            if (_rising ? height > _extreme : height < _extreme) {
+            if (!_rising) {
+                // Until it has gone one way, it has not turned.
+                if (std::abs(height - _extreme) > 0.05f) {
+                    _rising = height > _extreme;
+                    _extreme = height;
+                }
+            } else if (*_rising ? height > _extreme : height < _extreme) {
                 _extreme = height;
             } else if (std::abs(height - _extreme) > 0.05f) {
-                if (_rising) ++_motion.reversals;
-                _rising = !_rising;
+                if (*_rising) ++_motion.reversals;
+                _rising = !*_rising;
                 _extreme = height;
             }
         }
@@ -124,8 +130,8 @@ protected:
         }
 
         Seen _last;
-        float _height, _extreme;
-        bool _rising = true;
+        float _extreme;
+        std::optional<bool> _rising;
         Motion _motion;
     };
 

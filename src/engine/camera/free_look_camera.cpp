@@ -18,8 +18,8 @@ constexpr int liftSteps = 6;
 /// would stand in, and how far it is from something big.
 constexpr int insideSearch = 7;
 /// Seconds in which it gets most of the way to where it would rather be.
-constexpr float liftDamping = 0.2f;
-constexpr float inDamping = 0.1f, outDamping = 0.35f;
+constexpr float upDamping = 0.15f, downDamping = 0.6f;
+constexpr float inDamping = 0.3f, outDamping = 0.5f;
 /// The fastest that it tilts, in degrees a second, and moves in and out, in metres a second.
 constexpr float liftSpeed = 90;
 constexpr float inSpeed = 10, outSpeed = 4;
@@ -222,7 +222,10 @@ void FreeLookCamera::Settle(Place best, float distance, float seconds) {
         _place = best;
         return;
     }
-    _place->lift = Approach(_place->lift, best.lift, liftDamping, liftSpeed, seconds);
+    // It gives way quickly and comes back slowly, so that a dip in what it would rather have, as
+    // he walks along an obstacle, does not show.
+    _place->lift = Approach(_place->lift, best.lift,
+                            best.lift > _place->lift ? upDamping : downDamping, liftSpeed, seconds);
     const bool coming = best.reach < _place->reach;
     const float reach =
         Approach(_place->reach * distance, best.reach * distance, coming ? inDamping : outDamping,
