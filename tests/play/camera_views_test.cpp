@@ -101,6 +101,16 @@ std::vector<Thing> OpaqueModels(const Transform& gardener) {
     return models;
 }
 
+/// Whether a solid fades while it stands in the way, such as a trunk, or is faded now.
+bool Fades(const Collider& collider) {
+    const GameObject& owner = collider.GetGameObject();
+    if (owner.GetComponent<SeeThrough>()) return true;
+    return std::ranges::any_of(owner.GetComponentsInChildren<MeshRenderer>(),
+                               [](const Ref<MeshRenderer>& renderer) {
+                                   return renderer->model && renderer->color.a < 0.9f;
+                               });
+}
+
 std::vector<Thing> Solids() {
     std::vector<Thing> solids;
     // He is no obstacle to himself, and the walls that keep him in are not there to see.
@@ -109,8 +119,7 @@ std::vector<Thing> Solids() {
         const int layer = collider->GetGameObject().Layer();
         if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && layer != character &&
             layer != boundary)
-            solids.push_back({collider->GetBounds(), NameOf(*collider), false,
-                              bool(collider->GetGameObject().GetComponent<SeeThrough>())});
+            solids.push_back({collider->GetBounds(), NameOf(*collider), false, Fades(*collider)});
     }
     return solids;
 }
@@ -243,7 +252,9 @@ protected:
         for (size_t i = 0; i < things.size(); ++i) {
             if (!things[i].fitted && things[i].box.Contains(eye))
                 faults += " inside " + things[i].name;
-            if (i < modelCount && NearShare(camera, things[i].box, 2) > 0.25f)
+            // A model that its owner's colliders fit closer than its box is judged by those.
+            const bool judged = i < modelCount ? !things[i].fitted : !things[i].fades;
+            if (judged && NearShare(camera, things[i].box, 2) > 0.25f)
                 faults += " near " + things[i].name;
         }
         for (const Thing& thing : Surroundings(Garden())) {
