@@ -121,11 +121,12 @@ FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vec
     // the ring hidden there and at every height below. A small move of the target changes a share
     // by a line or so, and so the lift by little, where a choice among heights would jump.
     const float range = std::max(Steepest() - pitch, 0.0f);
-    float lift = 0, covered = 1;
-    for (int step = 0; step < liftSteps && range > 0.1f; ++step) {
-        covered *= Room(aim, Way(across, up, pitch + range * step / liftSteps, distance), up).first;
-        if (covered < 1e-3f) break;
+    const auto [hidden, free] = Room(aim, Way(across, up, pitch, distance), up);
+    float lift = 0, covered = hidden;
+    for (int step = 1; covered > 1e-3f && range > 0.1f; ++step) {
         lift += range * covered / liftSteps;
+        if (step == liftSteps) break;
+        covered *= Room(aim, Way(across, up, pitch + range * step / liftSteps, distance), up).first;
     }
     // From there it comes in by the share of its distance that what is still in the way leaves it
     // on average, though no nearer than `nearest`, and whatever stands between then fades. Where
@@ -142,23 +143,25 @@ FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vec
     };
     // Nearer than `room` to something big, it looks from higher up by the share of `room` that
     // it lacks, so that it rises as smoothly as it comes near.
-    float reach = reachAt(lift);
+    float reach = lift > 0 ? reachAt(lift) : std::max(distance * free, least);
     if (room > 0) {
         const float gap = Gap(placeAt(lift, reach));
-        lift += (range - lift) * (1 - gap / room);
-        reach = reachAt(lift);
+        if (gap < room) {
+            lift += (range - lift) * (1 - gap / room);
+            reach = reachAt(lift);
+        }
     }
-    const auto inside = [&](float lifted) {
-        return IsInside(aim, Way(across, up, pitch + lifted, 1), reachAt(lifted), obstacles);
+    const auto inside = [&](float lifted, float reach) {
+        return IsInside(aim, Way(across, up, pitch + lifted, 1), reach, obstacles);
     };
-    if (inside(lift)) {
+    if (inside(lift, reach)) {
         // The least lift that leaves what it would stand in, found by halving, and where even the
         // steepest does not, it comes in front.
         float low = lift, high = range;
-        if (!inside(high)) {
+        if (!inside(high, reachAt(high))) {
             for (int step = 0; step < insideSearch; ++step) {
                 const float middle = (low + high) / 2;
-                (inside(middle) ? low : high) = middle;
+                (inside(middle, reachAt(middle)) ? low : high) = middle;
             }
         }
         lift = high;
