@@ -1,8 +1,10 @@
 #include <array>
 
 #include "engine/camera/free_look_camera.h"
+#include "engine/camera/see_through.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/sight_faults.h"
 #include "support/play_test.h"
@@ -53,6 +55,14 @@ constexpr View views[] = {
     {"between-the-plots", {6.5f, 0, 19}, {0, 270}},
     // Where the first pet opens, in the cell that he stands in.
     {"in-the-first-pets-cell", {-1.2f, 0, 11.6f}, {0, 200}},
+    // Where a house, a crown or the belt stood between, or held the camera.
+    {"nearer-the-hen-house", {-5.5f, 0, 6}, {0, 340}},
+    {"further-from-the-hen-house", {-5.5f, 0, 7.5f}, {0, 20}},
+    {"east-of-the-hen-house", {-3, 0, 4.8f}, {270, 300}},
+    {"by-the-first-plot-left-column", {-3.6f, 0, 10}, {0, 20}},
+    {"beside-the-second-plot", {18.5f, 0, 9.5f}, {0, 340}},
+    {"between-the-belt-and-the-apple", {-9.5f, 0, 3}, {90, 270}},
+    {"north-of-the-pond-cherry", {18.5f, 0, 6}, {180, 200}},
 };
 
 /// A box that the camera can be in, or that can be in its way.
@@ -60,6 +70,7 @@ struct Thing {
     Bounds box;
     std::string name;
     bool fitted = false; ///< A model whose owner's colliders fit it closer than its box.
+    bool fades = false;  ///< A solid that fades while it stands in the way, such as a trunk.
 };
 
 std::string NameOf(const Component& component) {
@@ -93,13 +104,25 @@ std::vector<Thing> OpaqueModels(const Transform& gardener) {
     return models;
 }
 
+/// Whether a solid fades while it stands in the way, such as a trunk, or is faded now.
+bool Fades(const Collider& collider) {
+    const GameObject& owner = collider.GetGameObject();
+    if (owner.GetComponent<SeeThrough>()) return true;
+    return std::ranges::any_of(owner.GetComponentsInChildren<MeshRenderer>(),
+                               [](const Ref<MeshRenderer>& renderer) {
+                                   return renderer->model && renderer->color.a < 0.9f;
+                               });
+}
+
 std::vector<Thing> Solids() {
     std::vector<Thing> solids;
-    const int character = Layers::Index("Character");
+    // He is no obstacle to himself, and the walls that keep him in are not there to see.
+    const int character = Layers::Index("Character"), boundary = Layers::Index("Boundary");
     for (const Ref<Collider>& collider : FindObjectsOfType<Collider>()) {
-        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() &&
-            collider->GetGameObject().Layer() != character)
-            solids.push_back({collider->GetBounds(), NameOf(*collider)});
+        const int layer = collider->GetGameObject().Layer();
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && layer != character &&
+            layer != boundary)
+            solids.push_back({collider->GetBounds(), NameOf(*collider), false, Fades(*collider)});
     }
     return solids;
 }
@@ -119,9 +142,28 @@ float NearShare(const Camera& camera, const Bounds& box, float reach) {
     return static_cast<float>(covered) / (columns * rows);
 }
 
+/// The scenery beyond the walls that the camera may stand over but never in: the hills and the
+/// trees outside.
+std::vector<Thing> Surroundings(const Rect& garden) {
+    std::vector<Thing> things;
+    for (const char* group : {"Scenery/Hills", "Scenery/Trees"}) {
+        for (Transform* child : FindObject(group)->GetTransform().Children()) {
+            const Vector3 place = child->Position();
+            if (garden.Contains({place.x, place.z})) continue;
+            for (const Ref<MeshRenderer>& renderer :
+                 child->GetGameObject().GetComponentsInChildren<MeshRenderer>())
+                things.push_back(
+                    {renderer->GetBounds(),
+                     fmt::format("{}({:.0f},{:.0f})", NameOf(*renderer), place.x, place.z)});
+        }
+    }
+    return things;
+}
+
 /// Looks at the gardener from wherever the camera is at each place in turn, and finds none of
-/// what a player would frown at: the gardener out of sight, the camera inside something or
-/// outside the garden, or something so near that it fills a quarter of the screen.
+/// what a player would frown at: the gardener out of sight; the camera inside something, past the
+/// end of the world or looking steeply down on his hat from too near, with the way ahead of him
+/// out of view; or something so near that it fills a quarter of the screen.
 class CameraViews : public PlayTest {
 protected:
     static void Look(float heading) {
@@ -138,6 +180,53 @@ protected:
         };
         const float west = wall("West").Max().x, south = wall("South").Max().z;
         return {west, south, wall("East").Min().x - west, wall("North").Min().z - south};
+    }
+
+    /// Whether some of the screen shows what lies under or past the ground: the camera below it,
+    /// or a line of sight that comes down to its level beyond its round end, before the haze has
+    /// mostly hidden that.
+    static bool ShowsTheEdge(const Camera& camera) {
+        const Bounds ground =
+            FindObject("Scenery/Ground")->GetComponent<MeshRenderer>()->GetBounds();
+        const Environment& sky = *FindObjectOfType<Environment>();
+        const float hidden = (sky.hazeStart + sky.hazeEnd) / 2;
+        const Vector3 eye = camera.GetTransform().Position();
+        if (eye.y < ground.Max().y) return true;
+        constexpr int columns = 32, rows = 18;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                const Vector3 through = camera.ViewportToWorldPoint(
+                    {(column + 0.5f) / columns, (row + 0.5f) / rows, 1});
+                const Vector3 way = Normalized(through - eye);
+                if (way.y >= 0) continue;
+                const Vector3 down = eye + way * ((ground.Max().y - eye.y) / way.y);
+                const bool beyond =
+                    glm::length(Vector2(down.x - ground.center.x, down.z - ground.center.z)) >
+                    ground.extents.x;
+                if (beyond && glm::distance(down, eye) < hidden) return true;
+            }
+        }
+        return false;
+    }
+
+    /// How the rig frames him: no steeper than its top orbit, no nearer than 3 m to the point that
+    /// it looks at, and with the ground a few metres ahead of him on the screen.
+    static std::string FramingFaults(const Camera& camera, Vector3 feet) {
+        const FreeLookCamera& rig = *FindObjectOfType<FreeLookCamera>();
+        const Vector3 eye = camera.GetTransform().Position(), aim = *rig.Focus();
+        const Vector3 forward = camera.GetTransform().Forward();
+        const float top =
+            glm::degrees(std::atan2(rig.topOrbit.height - rig.aimHeight, rig.topOrbit.radius));
+        const float down = glm::degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
+        std::string faults;
+        if (down > top + 0.5f) faults += fmt::format(" steep {:.0f}", down);
+        if (glm::distance(eye, aim) < 3 - 0.05f)
+            faults += fmt::format(" close {:.1f}", glm::distance(eye, aim));
+        const Vector3 ahead = feet + Normalized(ProjectOnPlane(forward, WorldUp)) * 5.0f;
+        const Vector3 seen = camera.WorldToViewportPoint(ahead);
+        if (!(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1))
+            faults += " no-way-ahead";
+        return faults;
     }
 
     /// Each fault, with what causes it; empty when the view is right.
@@ -157,7 +246,8 @@ protected:
             // What he stands in, such as the tufts of a locked plot, is his doing, not the
             // camera's.
             return std::ranges::any_of(things, [&](const Thing& thing) {
-                return !thing.fitted && !thing.box.Contains(point) && thing.box.Crosses(eye, point);
+                return !thing.fitted && !thing.fades && !thing.box.Contains(point) &&
+                       thing.box.Crosses(eye, point);
             });
         };
         if (std::ranges::all_of(body, hidden)) faults += " hidden";
@@ -165,16 +255,22 @@ protected:
         for (size_t i = 0; i < things.size(); ++i) {
             if (!things[i].fitted && things[i].box.Contains(eye))
                 faults += " inside " + things[i].name;
-            if (i < modelCount && NearShare(camera, things[i].box, 2) > 0.25f)
+            // A model that its owner's colliders fit closer than its box is judged by those.
+            const bool judged = i < modelCount ? !things[i].fitted : !things[i].fades;
+            if (judged && NearShare(camera, things[i].box, 2) > 0.25f)
                 faults += " near " + things[i].name;
         }
-        if (!Garden().Contains({eye.x, eye.z})) faults += " outside";
+        for (const Thing& thing : Surroundings(Garden())) {
+            if (thing.box.Contains(eye)) faults += " inside " + thing.name;
+        }
+        if (ShowsTheEdge(camera)) faults += " edge";
+        faults += FramingFaults(camera, feet);
         faults += SightFaults(gardener);
         return faults;
     }
 };
 
-TEST_F(CameraViews, ShowTheGardenerFromInsideTheWallsEverywhere) {
+TEST_F(CameraViews, FrameTheGardenerEverywhere) {
     Play(FullGarden());
     for (const View& view : views) {
         for (const float heading : view.headings) {

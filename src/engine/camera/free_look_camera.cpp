@@ -7,39 +7,34 @@ namespace {
 
 /// A target further than this from the damped pivot has been put somewhere else, not moved there.
 constexpr float cutDistance = 6;
-/// Seconds that it takes to get out of an obstacle's way, and to settle back once it has passed.
-constexpr float entryDamping = 0.06f;
-constexpr float recoveryDamping = 0.3f;
-/// Seconds for which it must have wanted to be elsewhere, out of an obstacle's way, before it goes,
-/// so that grazing an obstacle does not make it pump.
-constexpr float holdTime = 0.5f;
-/// A difference in reach that is not worth setting out for once out of the way.
-constexpr float settledReach = 0.02f;
-/// The least share of its distance that it keeps by coming in front of an obstacle. Any nearer and
-/// the target would fill the screen, so it rather looks over the obstacle.
-constexpr float frontReach = 0.3f;
-constexpr float frontMargin = 0.15f;
-/// Degrees between the heights that it tries, to look over what stands behind, and the steepest.
-constexpr float liftStep = 10;
-constexpr float steepest = 82;
+/// The ring of sight lines alongside the one to the camera by which it judges how much of its view
+/// an obstacle covers: its half width and height, and how many lines. The more lines, the smaller
+/// the change in its place as an obstacle's edge crosses one.
+constexpr float ringWidth = 1, ringHeight = 0.5f;
+constexpr int ringLines = 16;
+/// How many heights between its own and the steepest it looks from, to find how far up it sees.
+constexpr int liftSteps = 6;
+/// How many times it halves what it tries, to find how high it must look from to leave what it
+/// would stand in, and how far it is from something big.
+constexpr int insideSearch = 7;
+/// Seconds in which it gets most of the way to where it would rather be.
+constexpr float upDamping = 0.15f, downDamping = 0.6f;
+constexpr float inDamping = 0.3f, outDamping = 0.5f;
+/// The fastest that it tilts, in degrees a second, and moves in and out, in metres a second.
+constexpr float liftSpeed = 90;
+constexpr float inSpeed = 10, outSpeed = 4;
 
-/// The offset turned up by `lift` degrees, no steeper than `steepest`, at the same distance.
-Vector3 Lift(Vector3 offset, Vector3 up, float lift) {
-    const float height = glm::dot(offset, up);
-    const Vector3 across = offset - up * height;
-    const float width = glm::length(across);
-    if (lift <= 0 || width < 1e-4f) return offset;
-    const float angle = std::min(glm::degrees(std::atan2(height, width)) + lift, steepest);
-    const float distance = glm::length(offset);
-    return across * (distance * std::cos(glm::radians(angle)) / width) +
-           up * (distance * std::sin(glm::radians(angle)));
+/// Along `across` and up, `pitch` degrees down from the far end, `distance` long.
+Vector3 Way(Vector3 across, Vector3 up, float pitch, float distance) {
+    const float angle = glm::radians(pitch);
+    return (across * std::cos(angle) + up * std::sin(angle)) * distance;
 }
 
-/// Damps towards the target, quickly when `quick`.
-float Approach(float current, float target, bool quick, float seconds) {
-    const float share = DampedShare(quick ? entryDamping : recoveryDamping, seconds);
-    const float next = Lerp(current, target, share);
-    return std::abs(next - target) < 1e-3f ? target : next;
+/// Damps towards the target, then keeps to `fastest` for the step.
+float Approach(float current, float target, float damping, float fastest, float seconds) {
+    const float next = Lerp(current, target, DampedShare(damping, seconds));
+    const float step = std::clamp(next - current, -fastest * seconds, fastest * seconds);
+    return std::abs(current + step - target) < 1e-4f ? target : current + step;
 }
 
 } // namespace
@@ -52,11 +47,24 @@ void FreeLookCamera::Advance(float seconds) {
         bindingMode == BindingMode::WorldSpace ? Quaternion() : target->Rotation();
     const Vector3 up = frame * WorldUp;
     const Vector3 aim = target->Position() + up * aimHeight;
+    const bool wasCut = !_pivot || !(glm::distance(*_pivot, aim) < cutDistance);
     Trail(aim, up, seconds);
 
     const Vector3 offset = frame * AngleAxis(headingAxis.value, WorldUp) * OrbitOffset();
-    GetTransform().SetPosition(aim + AvoidObstacles(aim, *_pivot + offset - aim, up, seconds));
-    GetTransform().SetRotation(LookRotation(-Lift(offset, up, _lift), up));
+    const float height = glm::dot(offset, up), distance = glm::length(offset);
+    const Vector3 flat = offset - up * height;
+    const Vector3 across =
+        glm::length(flat) > 1e-4f ? Normalized(flat) : frame * (Vector3(0, 0, -1));
+    const float pitch = glm::degrees(std::atan2(height, glm::length(flat)));
+
+    // From the true aim point: the damped one can lag into the ground on a slope.
+    const Place best = BestPlace(aim, across, up, pitch, distance);
+    if (wasCut) _place.reset();
+    Settle(best, distance, seconds);
+
+    const Vector3 way = Way(across, up, pitch + _place->lift, distance * _place->reach);
+    GetTransform().SetPosition(*_pivot + way);
+    GetTransform().SetRotation(LookRotation(-way, up));
 }
 
 std::optional<Vector3> FreeLookCamera::Focus() const {
@@ -102,47 +110,130 @@ Vector3 FreeLookCamera::OrbitOffset() const {
            behind(topOrbit) * (t * (t + 1) / 2);
 }
 
-Vector3 FreeLookCamera::AvoidObstacles(Vector3 aim, Vector3 way, Vector3 up, float seconds) {
-    // From the true aim point: the damped one can lag into the ground on a slope.
-    const auto [lift, reach] = BestPlace(aim, way, up);
-    const bool blocked = FreeShare(aim, Lift(way, up, _lift)) < _reach - 1e-3f;
-    Settle(lift, reach, blocked, seconds);
-    return Lift(way, up, _lift) * _reach;
+float FreeLookCamera::Steepest() const {
+    return glm::degrees(std::atan2(topOrbit.height - aimHeight, topOrbit.radius));
 }
 
-std::pair<float, float> FreeLookCamera::BestPlace(Vector3 aim, Vector3 way, Vector3 up) const {
-    // In front of an obstacle where that leaves it far enough, else over it from as little higher
-    // up as does, and else wherever it gets nearest to its distance. Once it looks over one, it
-    // comes down in front only with room to spare, or it would hesitate between the two.
-    const float wanted = _lift > 0 ? frontReach + frontMargin : frontReach;
-    float lift = 0, reach = FreeShare(aim, way);
-    for (float higher = liftStep; reach < wanted && higher < steepest + liftStep;
-         higher += liftStep) {
-        const float free = FreeShare(aim, Lift(way, up, higher));
-        if (free > reach + 1e-3f) std::tie(lift, reach) = std::pair(higher, free);
+FreeLookCamera::Place FreeLookCamera::BestPlace(Vector3 aim, Vector3 across, Vector3 up,
+                                                float pitch, float distance) const {
+    // It looks over an obstacle by as much as the obstacle hides of its view at each height
+    // between its own and the steepest: the lift is the sum, over those heights, of the share of
+    // the ring hidden there and at every height below. A small move of the target changes a share
+    // by a line or so, and so the lift by little, where a choice among heights would jump.
+    const float range = std::max(Steepest() - pitch, 0.0f);
+    const auto [hidden, free] = Room(aim, Way(across, up, pitch, distance), up);
+    float lift = 0, covered = hidden;
+    for (int step = 1; covered > 1e-3f && range > 0.1f; ++step) {
+        lift += range * covered / liftSteps;
+        if (step == liftSteps) break;
+        covered *= Room(aim, Way(across, up, pitch + range * step / liftSteps, distance), up).first;
     }
-    return {lift, reach};
+    // From there it comes in by the share of its distance that what is still in the way leaves it
+    // on average, though no nearer than `nearest`, and whatever stands between then fades. Where
+    // that would put it inside something, or too near something big, it looks from a little
+    // higher, and where the steepest is not enough to leave what it is in, it comes in front of
+    // it, as with the ground.
+    const float least = std::min(nearest, distance);
+    const auto reachAt = [&](float lifted) {
+        return std::max(distance * Room(aim, Way(across, up, pitch + lifted, distance), up).second,
+                        least);
+    };
+    const auto placeAt = [&](float lifted, float reach) {
+        return aim + Normalized(Way(across, up, pitch + lifted, 1)) * reach;
+    };
+    // Nearer than `room` to something big, it looks from higher up by the share of `room` that
+    // it lacks, so that it rises as smoothly as it comes near.
+    float reach = lift > 0 ? reachAt(lift) : std::max(distance * free, least);
+    if (room > 0) {
+        const float gap = Gap(placeAt(lift, reach));
+        if (gap < room) {
+            lift += (range - lift) * (1 - gap / room);
+            reach = reachAt(lift);
+        }
+    }
+    const auto inside = [&](float lifted, float reach) {
+        return IsInside(aim, Way(across, up, pitch + lifted, 1), reach, obstacles);
+    };
+    if (inside(lift, reach)) {
+        // The least lift that leaves what it would stand in, found by halving, and where even the
+        // steepest does not, it comes in front.
+        float low = lift, high = range;
+        if (!inside(high, reachAt(high))) {
+            for (int step = 0; step < insideSearch; ++step) {
+                const float middle = (low + high) / 2;
+                (inside(middle, reachAt(middle)) ? low : high) = middle;
+            }
+        }
+        lift = high;
+        reach = reachAt(lift);
+        const Vector3 way = Way(across, up, pitch + lift, distance);
+        if (IsInside(aim, way, reach, obstacles))
+            reach = std::min(reach, Free(aim, way, obstacles));
+    }
+    const Vector3 way = Way(across, up, pitch + lift, distance);
+    if (IsInside(aim, way, reach, thinObstacles))
+        reach = std::min(reach, Free(aim, way, thinObstacles));
+    return {lift, distance > 0 ? reach / distance : 1};
 }
 
-void FreeLookCamera::Settle(float lift, float reach, bool blocked, float seconds) {
-    // It hurries only out of an obstacle that has come into its way. Anywhere else that it would
-    // rather be, it goes slowly, once the choice has held for a while, so that it does not pump.
-    const bool moving = _clearFor >= holdTime;
-    if (blocked || (lift == _lift && reach == _reach)) {
-        _clearFor = 0;
-    } else if (moving || lift != _lift || std::abs(reach - _reach) > settledReach) {
-        _clearFor += seconds;
+std::pair<float, float> FreeLookCamera::Room(Vector3 aim, Vector3 way, Vector3 up) const {
+    const float length = glm::length(way);
+    if (length < 1e-4f) return {0, 1};
+    const Vector3 side = glm::length(glm::cross(way, up)) > 1e-4f
+                             ? Normalized(glm::cross(way, up))
+                             : Normalized(glm::cross(way, Vector3(1, 0, 0)));
+    const Vector3 over = Normalized(glm::cross(side, way));
+    // Lines alongside the one from the aim point to the camera, through a ring round both ends:
+    // a target at an obstacle's edge leaves the lines to cross it one by one.
+    float hidden = 0, free = 0;
+    for (int line = 0; line <= ringLines; ++line) {
+        const float angle = glm::two_pi<float>() * line / ringLines;
+        const Vector3 beside = line == ringLines ? Vector3(0)
+                                                 : side * (std::cos(angle) * ringWidth) +
+                                                       over * (std::sin(angle) * ringHeight);
+        const auto hit = Physics::Raycast(aim + beside, way, length, obstacles);
+        hidden += hit ? 1 : 0;
+        free += hit ? hit->distance / length : 1;
     }
-    if (blocked || _clearFor >= holdTime) {
-        _lift = Approach(_lift, lift, blocked, seconds);
-        _reach = Approach(_reach, reach, blocked, seconds);
-    }
+    return {hidden / (ringLines + 1), free / (ringLines + 1)};
 }
 
-float FreeLookCamera::FreeShare(Vector3 aim, Vector3 way) const {
+float FreeLookCamera::Gap(Vector3 place) const {
+    if (!Physics::CheckSphere(place, room, bigObstacles)) return room;
+    float low = 0, high = room;
+    for (int step = 0; step < insideSearch; ++step) {
+        const float middle = (low + high) / 2;
+        (Physics::CheckSphere(place, middle, bigObstacles) ? high : low) = middle;
+    }
+    return low;
+}
+
+float FreeLookCamera::Free(Vector3 aim, Vector3 way, LayerMask layers) const {
     const float distance = glm::length(way);
-    const auto hit = Physics::SphereCast(aim, clearance, way, distance, obstacles);
-    return hit ? hit->distance / distance : 1;
+    const auto hit = Physics::SphereCast(aim, clearance, way, distance, layers);
+    return hit ? hit->distance : distance;
+}
+
+bool FreeLookCamera::IsInside(Vector3 aim, Vector3 way, float distance, LayerMask layers) const {
+    // What it would stand in, the line to it from the aim point meets first.
+    const auto there = Physics::Raycast(aim, way, distance, layers);
+    return there && there->collider->GetVolume().Contains(aim + Normalized(way) * distance);
+}
+
+void FreeLookCamera::Settle(Place best, float distance, float seconds) {
+    if (!_place) {
+        _place = best;
+        return;
+    }
+    // It gives way quickly and comes back slowly, so that a dip in what it would rather have, as
+    // he walks along an obstacle, does not show.
+    _place->lift = Approach(_place->lift, best.lift,
+                            best.lift > _place->lift ? upDamping : downDamping, liftSpeed, seconds);
+    const bool coming = best.reach < _place->reach;
+    const float reach =
+        Approach(_place->reach * distance, best.reach * distance, coming ? inDamping : outDamping,
+                 coming ? inSpeed : outSpeed, seconds);
+    _place->reach = distance > 0 ? reach / distance : 1;
 }
 
 } // namespace Engine

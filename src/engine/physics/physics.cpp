@@ -28,6 +28,14 @@ std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vect
     return RaycastHit{hit->collider, hit->point, hit->normal, hit->distance};
 }
 
+bool Physics::CheckSphere(Vector3 center, float radius, LayerMask layers) {
+    if (!IsWithinWorld(center) || !(radius > 0)) return false;
+    return PhysicsWorld::Get().Space().TouchesBall(
+        center, radius, [layers](const Collider& collider) {
+            return !collider.IsTrigger() && layers.Contains(collider.GetGameObject().Layer());
+        });
+}
+
 std::vector<Volume> Physics::Scenery() {
     return PhysicsWorld::Get().Scenery();
 }

@@ -27,6 +27,9 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
 std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
                                      float maxDistance, LayerMask layers = LayerMask::Everything());
 
+/// Whether a ball touches a solid.
+bool CheckSphere(Vector3 center, float radius, LayerMask layers = LayerMask::Everything());
+
 /// The fixed scenery: the solid colliders that belong to no `Rigidbody`.
 std::vector<Volume> Scenery();
 /// Changes whenever a collider joins or leaves the scenery, but not when one moves.

@@ -76,42 +76,49 @@ TEST_F(VirtualCameraTest, ADragTurnsAsFarAtAnyFrameRate) {
     }
 }
 
-TEST_F(VirtualCameraTest, TheRigLooksOverAnObstacleOrComesInFrontOfItAndBacksAwayGently) {
+TEST_F(VirtualCameraTest, TheRigLooksOverAWallNoSteeperThanItsTopOrbitAndComesInFrontOfIt) {
     const Vector3 aim{0, 1, 0}, open{0, 3, -6};
+    const float steepest = glm::degrees(std::atan2(7.0f, 3.0f)); // The top orbit's.
     const struct {
         float height, face;
-        bool over; ///< Whether it looks over the wall, keeping its distance, or comes in front.
-    } cases[] = {{2.5f, -3, false}, {20, -3, false}, {2.5f, -1, true}};
+        bool over; ///< Whether it sees over the wall from beyond it, or stands in front of it.
+    } cases[] = {{2.5f, -3, true}, {20, -3, false}, {20, -1, false}};
     for (const auto& [height, face, over] : cases) {
         FreeLookCamera& rig = Rig();
+        rig.nearest = 3;
         GameObject& wall = Spawn(fmt::format(R"({{"layer": "Ground", "position": [0, {}, {}],
             "components": {{"BoxCollider": {{"size": [30, {}, 1]}}}}}})",
                                              height / 2, face - 0.5f, height));
-        RunFor(1);
+        RunFor(2);
         const Vector3 seen = rig.GetTransform().Position();
+        const float down = glm::degrees(std::asin(-rig.GetTransform().Forward().y));
+        EXPECT_LE(down, steepest + 0.5f) << height << " " << face;
+        EXPECT_FALSE(wall.GetComponent<Collider>()->GetVolume().Contains(seen));
         EXPECT_FALSE(Physics::Raycast(seen, aim - seen, glm::distance(aim, seen)));
-        EXPECT_TRUE(IsNear(rig.GetTransform().Forward(), Normalized(aim - seen)));
         if (over) {
-            EXPECT_NEAR(glm::distance(seen, aim), glm::distance(open, aim), 0.01f);
             EXPECT_GT(seen.y, open.y);
+            EXPECT_LT(seen.z, face - 1);
         } else {
-            EXPECT_NEAR(seen.z, face + rig.clearance, 0.02f);
+            EXPECT_GT(seen.z, face);
         }
+        // No nearer than 3 m, unless the wall itself leaves no more room.
+        EXPECT_GE(glm::distance(seen, aim), face < -2 ? 3 - 0.01f : 0.5f);
 
         wall.SetActive(false);
         Step();
-        EXPECT_TRUE(IsNear(rig.GetTransform().Position(), seen, 0.5f));
-        RunFor(3);
+        EXPECT_TRUE(IsNear(rig.GetTransform().Position(), seen, 0.3f));
+        RunFor(4);
         EXPECT_TRUE(IsNear(rig.GetTransform().Position(), open));
         Destroy(rig.GetGameObject());
         Destroy(wall);
     }
 }
 
-TEST_F(VirtualCameraTest, TheRigDoesNotPumpAlongARowOfPosts) {
+TEST_F(VirtualCameraTest, ARowOfThinPostsNeverMakesTheRigClimb) {
     FreeLookCamera& rig = Rig();
+    rig.thinObstacles = LayerMask::Of({"Obstacle"});
     for (const float x : {-2.4f, -0.8f, 0.8f, 2.4f}) {
-        Spawn(fmt::format(R"({{"layer": "Ground", "position": [{}, 0, -3],
+        Spawn(fmt::format(R"({{"layer": "Obstacle", "position": [{}, 0, -3],
             "components": {{"CapsuleCollider": {{"center": [0, 3, 0], "radius": 0.3, "height": 6}}}}}})",
                           x));
     }
@@ -128,26 +135,28 @@ TEST_F(VirtualCameraTest, TheRigDoesNotPumpAlongARowOfPosts) {
         way = step;
         last = height;
     }
-    EXPECT_LE(turns, 1) << "it goes up and down " << turns << " times";
+    EXPECT_EQ(turns, 0) << "it goes up and down " << turns << " times";
+    EXPECT_NEAR(last, 3, 1e-3f);
 }
 
-TEST_F(VirtualCameraTest, WalkingAwayFromAWallItComesDownInFrontWithoutASwoop) {
+TEST_F(VirtualCameraTest, WalkingAwayFromAWallItComesDownWithoutASwoop) {
     FreeLookCamera& rig = Rig();
     Spawn(R"({"layer": "Ground", "position": [0, 1.25, -1.5],
         "components": {"BoxCollider": {"size": [30, 2.5, 1]}}})");
     RunFor(1);
     const float lifted = rig.GetTransform().Position().y;
     float largestStep = 0;
-    for (float z = 0; z < 5; z += 2.0f / 60) {
+    for (float z = 0; z < 8; z += 2.0f / 60) {
         const Vector3 before = rig.GetTransform().Position();
         rig.target->SetPosition({0, 0, z});
         Step();
         const Vector3 step = rig.GetTransform().Position() - before;
         largestStep = std::max(largestStep, glm::length(step - Vector3(0, 0, 2.0f / 60)));
     }
-    // It looked over the wall, then came down in front of it, and it got there gently.
-    EXPECT_LT(rig.GetTransform().Position().y, lifted - 1);
-    EXPECT_GT(rig.GetTransform().Position().z, -1 + rig.clearance - 0.01f);
+    // It looked over the wall, then came down behind him, and it got there gently.
+    RunFor(2);
+    EXPECT_LT(rig.GetTransform().Position().y, lifted - 0.5f);
+    EXPECT_TRUE(IsNear(rig.GetTransform().Position(), rig.target->Position() + Vector3(0, 3, -6)));
     EXPECT_LT(largestStep, 0.25f);
 }
 

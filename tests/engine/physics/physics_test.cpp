@@ -152,6 +152,37 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOfTheGivenLayers) {
 
     ramp.GetTransform().SetPosition({0, 50, 0});
     EXPECT_NEAR(Physics::SphereCast(above, 0.5f, down, 10)->distance, 4.5f, 0.01f);
+
+    // A ray that passes a third of a metre over the edge of a box misses it.
+    Spawn(R"({"position": [-5.5, 1, -6.2], "components": {"BoxCollider": {"size": [2, 2, 1.2]}}})");
+    EXPECT_FALSE(Physics::Raycast({-5.5f, 1.6f, -7.4f}, {0, 5.3f, 4.35f}, 3));
+}
+
+TEST_F(PhysicsTest, ABallTouchesOnlyTheSolidsOfTheGivenLayers) {
+    Lawn();
+    Spawn(R"({"position": [0, 3, 0], "components": {"BoxCollider": {"isTrigger": true}}})");
+    Spawn(R"({"position": [5, 1, 0], "rotation": [0, 45, 0],
+              "components": {"BoxCollider": {"size": [2, 2, 2]}}})");
+    const struct {
+        Vector3 center;
+        float radius;
+        LayerMask layers;
+        bool touches;
+    } cases[] = {
+        {{0, 0.4f, 0}, 0.5f, LayerMask::Everything(), true},
+        {{0, 0.6f, 0}, 0.5f, LayerMask::Everything(), false},
+        {{0, 0.4f, 0}, 0.5f, LayerMask::Of({"Default"}), false},
+        {{0, 3, 0}, 0.2f, LayerMask::Everything(), false},      // In a trigger.
+        {{5, 1, 0}, 0.1f, LayerMask::Everything(), true},       // Inside a solid.
+        {{6.6f, 1, 0}, 0.3f, LayerMask::Of({"Default"}), true}, // By its turned corner.
+        {{6.6f, 1, 1.2f}, 0.3f, LayerMask::Of({"Default"}), false},
+        {{NAN, 1, 0}, 0.5f, LayerMask::Everything(), false},
+        {{0, 0.4f, 0}, 0, LayerMask::Everything(), false},
+    };
+    for (const auto& [center, radius, layers, touches] : cases) {
+        EXPECT_EQ(Physics::CheckSphere(center, radius, layers), touches)
+            << center.x << " " << center.y << " " << center.z << " " << radius;
+    }
 }
 
 TEST_F(PhysicsTest, RaysAreTrueAllOverAWideFlatBox) {

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace Engine {
 namespace {
@@ -24,6 +25,9 @@ std::optional<CollisionSpace::Hit> CastRay(const CollisionSpace::Cast& cast,
     const btTransform from = ToBullet(Pose{cast.ray.origin});
     const btTransform to = ToBullet(Pose{cast.ray.PointAt(cast.maxDistance)});
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    // The quicker test can report a hit on a face's plane well off the face, for a ray that passes
+    // close over an edge.
+    result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(from, to, &target, target.getCollisionShape(),
                                     target.getWorldTransform(), result);
     if (!result.hasHit()) return std::nullopt;
@@ -80,6 +84,17 @@ const std::vector<Collider*>& CollisionSpace::Overlapping(const Entry& entry) {
         }
     }
     return _overlapping;
+}
+
+bool CollisionSpace::TouchesBall(Vector3 center, float radius, const Filter& accepts) {
+    const btSphereShape ball(radius);
+    const btTransform pose = ToBullet(Pose{center});
+    for (Entry* entry : Candidates({center, Vector3(radius)})) {
+        if (accepts(entry->_owner) &&
+            Touch(ball, pose, *entry->_shape, entry->_object.getWorldTransform()))
+            return true;
+    }
+    return false;
 }
 
 std::optional<CollisionSpace::Hit> CollisionSpace::FirstHit(const Cast& cast,

@@ -56,6 +56,8 @@ public:
 
     /// The colliders that touch the entry's volume; valid until the next call.
     const std::vector<Collider*>& Overlapping(const Entry& entry);
+    /// Whether a ball touches one of the accepted colliders.
+    bool TouchesBall(Vector3 center, float radius, const Filter& accepts);
     /// The nearest hit among the accepted colliders. One that the cast starts in is passed through.
     std::optional<Hit> FirstHit(const Cast& cast, const Filter& accepts);
 
