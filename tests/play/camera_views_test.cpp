@@ -65,12 +65,20 @@ constexpr View views[] = {
     {"north-of-the-pond-cherry", {18.5f, 0, 6}, {180, 200}},
 };
 
-/// A box that the camera can be in, or that can be in its way.
+/// A model or a solid that the camera can be in, or that can be in its way. A model is judged by
+/// its triangles as they are drawn, a solid by its box.
 struct Thing {
     Bounds box;
     std::string name;
-    bool fitted = false; ///< A model whose owner's colliders fit it closer than its box.
-    bool fades = false;  ///< A solid that fades while it stands in the way, such as a trunk.
+    const MeshRenderer* model = nullptr;
+    bool fades = false; ///< A solid that fades while it stands in the way, such as a trunk.
+
+    bool Encloses(Vector3 point) const {
+        return model ? Scripts::Encloses(*model, point) : box.Contains(point);
+    }
+    bool Crosses(Vector3 from, Vector3 to) const {
+        return model ? FirstHit(*model, from, to).has_value() : box.Crosses(from, to);
+    }
 };
 
 std::string NameOf(const Component& component) {
@@ -79,27 +87,18 @@ std::string NameOf(const Component& component) {
     return parent ? parent->GetGameObject().Name() + "/" + name : name;
 }
 
-/// Whether an object above it has solid colliders, which then fit its models closer than their box.
-bool HasSolidOwner(const Transform& transform) {
-    for (const Transform* above = transform.Parent(); above; above = above->Parent()) {
-        for (const Ref<Collider>& collider : above->GetGameObject().GetComponents<Collider>()) {
-            if (!collider->IsTrigger()) return true;
-        }
-    }
-    return false;
-}
-
 /// The models that a player sees as solid: not faded, and not the gardener. The ground and the
 /// pond lie under everything and have colliders for that.
 std::vector<Thing> OpaqueModels(const Transform& gardener) {
     std::vector<Thing> models;
     for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>()) {
         const std::string& name = renderer->GetGameObject().Name();
-        if (!renderer->IsActiveAndEnabled() || !renderer->model || renderer->color.a < 0.9f ||
+        // One faded round him alone is whole over the rest of the screen.
+        const bool isFaded = renderer->color.a < 0.9f && !renderer->fadesInWindow;
+        if (!renderer->IsActiveAndEnabled() || !renderer->model || isFaded ||
             renderer->GetTransform().IsChildOf(gardener) || name == "Ground" || name == "Pond")
             continue;
-        models.push_back(
-            {renderer->GetBounds(), NameOf(*renderer), HasSolidOwner(renderer->GetTransform())});
+        models.push_back({renderer->GetBounds(), NameOf(*renderer), renderer.Get()});
     }
     return models;
 }
@@ -122,13 +121,13 @@ std::vector<Thing> Solids() {
         const int layer = collider->GetGameObject().Layer();
         if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && layer != character &&
             layer != boundary)
-            solids.push_back({collider->GetBounds(), NameOf(*collider), false, Fades(*collider)});
+            solids.push_back({collider->GetBounds(), NameOf(*collider), nullptr, Fades(*collider)});
     }
     return solids;
 }
 
-/// The share of the screen over which a box lies within `reach` of the camera, sampled on a grid.
-float NearShare(const Camera& camera, const Bounds& box, float reach) {
+/// The share of the screen over which a thing lies within `reach` of the camera, sampled on a grid.
+float NearShare(const Camera& camera, const Thing& thing, float reach) {
     constexpr int columns = 32, rows = 18;
     const Vector3 eye = camera.GetTransform().Position();
     int covered = 0;
@@ -136,7 +135,7 @@ float NearShare(const Camera& camera, const Bounds& box, float reach) {
         for (int row = 0; row < rows; ++row) {
             const Vector3 through =
                 camera.ViewportToWorldPoint({(column + 0.5f) / columns, (row + 0.5f) / rows, 1});
-            if (box.Crosses(eye, eye + Normalized(through - eye) * reach)) ++covered;
+            if (thing.Crosses(eye, eye + Normalized(through - eye) * reach)) ++covered;
         }
     }
     return static_cast<float>(covered) / (columns * rows);
@@ -154,7 +153,8 @@ std::vector<Thing> Surroundings(const Rect& garden) {
                  child->GetGameObject().GetComponentsInChildren<MeshRenderer>())
                 things.push_back(
                     {renderer->GetBounds(),
-                     fmt::format("{}({:.0f},{:.0f})", NameOf(*renderer), place.x, place.z)});
+                     fmt::format("{}({:.0f},{:.0f})", NameOf(*renderer), place.x, place.z),
+                     renderer.Get()});
         }
     }
     return things;
@@ -239,32 +239,17 @@ protected:
         std::ranges::move(Solids(), std::back_inserter(things));
         std::string faults;
 
-        const Vector3 feet = gardener.Position(), side = camera.GetTransform().Right() * 0.3f;
-        const Vector3 body[] = {feet + WorldUp * 0.3f, feet + WorldUp * 0.8f, feet + WorldUp * 1.3f,
-                                feet + WorldUp * 0.8f + side, feet + WorldUp * 0.8f - side};
-        const auto hidden = [&](Vector3 point) {
-            // What he stands in, such as the tufts of a locked plot, is his doing, not the
-            // camera's.
-            return std::ranges::any_of(things, [&](const Thing& thing) {
-                return !thing.fitted && !thing.fades && !thing.box.Contains(point) &&
-                       thing.box.Crosses(eye, point);
-            });
-        };
-        if (std::ranges::all_of(body, hidden)) faults += " hidden";
-
         for (size_t i = 0; i < things.size(); ++i) {
-            if (!things[i].fitted && things[i].box.Contains(eye))
-                faults += " inside " + things[i].name;
-            // A model that its owner's colliders fit closer than its box is judged by those.
-            const bool judged = i < modelCount ? !things[i].fitted : !things[i].fades;
-            if (judged && NearShare(camera, things[i].box, 2) > 0.25f)
+            if (things[i].Encloses(eye)) faults += " inside " + things[i].name;
+            const bool judged = i < modelCount || !things[i].fades;
+            if (judged && NearShare(camera, things[i], 2) > 0.25f)
                 faults += " near " + things[i].name;
         }
         for (const Thing& thing : Surroundings(Garden())) {
-            if (thing.box.Contains(eye)) faults += " inside " + thing.name;
+            if (thing.Encloses(eye)) faults += " inside " + thing.name;
         }
         if (ShowsTheEdge(camera)) faults += " edge";
-        faults += FramingFaults(camera, feet);
+        faults += FramingFaults(camera, gardener.Position());
         faults += SightFaults(gardener);
         return faults;
     }

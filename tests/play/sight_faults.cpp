@@ -15,22 +15,13 @@
 #include "game/garden/world_label.h"
 
 namespace Game::Scripts {
-namespace {
 
 using namespace Engine;
 
+namespace {
+
 /// Fine enough that a line which misses the drawn model misses this too.
 constexpr float meshTolerance = 0.01f;
-
-/// Its object's name under its parent's, or its model's where it has no name of its own.
-std::string NameOf(const Component& component) {
-    const Transform* parent = component.GetTransform().Parent();
-    std::string name = component.GetGameObject().Name();
-    if (const MeshRenderer* renderer = component.GetGameObject().GetComponent<MeshRenderer>().Get();
-        name.empty() && renderer && renderer->model)
-        name = renderer->model->Name();
-    return parent ? parent->GetGameObject().Name() + "/" + name : name;
-}
 
 template <class Visit>
 void ForEachTriangle(const MeshRenderer& renderer, const Visit& visit) {
@@ -49,8 +40,8 @@ bool IsShown(const MeshRenderer& renderer) {
     return renderer.IsActiveAndEnabled() && renderer.model && renderer.color.a > 0;
 }
 
-/// How far along the line from `from` to `to`, from 0 to 1, it first meets the model's
-/// triangles, from either side.
+} // namespace
+
 std::optional<float> FirstHit(const MeshRenderer& renderer, Vector3 from, Vector3 to) {
     if (!IsShown(renderer) || !renderer.GetBounds().Crosses(from, to)) return std::nullopt;
     // Straight lines stay straight in the model's own space, and keep their fractions.
@@ -72,6 +63,28 @@ std::optional<float> FirstHit(const MeshRenderer& renderer, Vector3 from, Vector
         if (t >= 0 && t <= 1 && (!first || t < *first)) first = t;
     });
     return first;
+}
+
+bool Encloses(const MeshRenderer& renderer, Vector3 point) {
+    if (!IsShown(renderer) || !renderer.GetBounds().Contains(point)) return false;
+    // Inside, every way out crosses its surface.
+    const Vector3 ways[] = {WorldUp,     -WorldUp,     WorldRight,
+                            -WorldRight, WorldForward, -WorldForward};
+    return std::ranges::all_of(ways, [&](Vector3 way) {
+        return FirstHit(renderer, point, point + way * 30.0f).has_value();
+    });
+}
+
+namespace {
+
+/// Its object's name under its parent's, or its model's where it has no name of its own.
+std::string NameOf(const Component& component) {
+    const Transform* parent = component.GetTransform().Parent();
+    std::string name = component.GetGameObject().Name();
+    if (const MeshRenderer* renderer = component.GetGameObject().GetComponent<MeshRenderer>().Get();
+        name.empty() && renderer && renderer->model)
+        name = renderer->model->Name();
+    return parent ? parent->GetGameObject().Name() + "/" + name : name;
 }
 
 /// Whether something other than what `point` is in hides it from the eye.
@@ -115,12 +128,7 @@ bool HoldsTheCamera(const MeshRenderer& renderer, Vector3 eye, float radius) {
         touches |=
             glm::distance(NearestOnTriangle(eye, world(a), world(b), world(c)), eye) <= radius;
     });
-    if (touches) return true;
-    // Inside, every way out crosses its surface.
-    const Vector3 ways[] = {WorldUp,     -WorldUp,     WorldRight,
-                            -WorldRight, WorldForward, -WorldForward};
-    return std::ranges::all_of(
-        ways, [&](Vector3 way) { return FirstHit(renderer, eye, eye + way * 30.0f).has_value(); });
+    return touches || Encloses(renderer, eye);
 }
 
 std::vector<const MeshRenderer*> Renderers(const Transform& root) {
@@ -215,9 +223,9 @@ std::string SightFaults(const Transform& gardener) {
         least = glm::min(least, across);
         most = glm::max(most, across);
     }
+    // Points on him, where rays through a grid over his figure meet it.
     constexpr int columns = 12, rows = 24;
-    int seen = 0, covered = 0;
-    std::map<std::string, int> coverers;
+    std::vector<Vector3> surface;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const Vector2 across =
@@ -229,22 +237,25 @@ std::string SightFaults(const Transform& gardener) {
                 const std::optional<float> hit = FirstHit(*renderer, eye, beyond);
                 if (hit && (!him || *hit < *him)) him = hit;
             }
-            if (!him) continue;
-            ++seen;
-            const Vector3 onHim = glm::mix(eye, beyond, *him);
-            const std::string* by = nullptr;
-            for (const auto& [renderer, name] : petModels) {
-                const std::optional<float> hit = FirstHit(*renderer, eye, onHim);
-                if (hit && *hit < 0.999f) by = &name;
-            }
-            const Vector3 pixel = camera.WorldToScreenPoint(onHim);
-            for (const Label& label : labels) {
-                if (!by && label.onScreen.Contains({pixel.x, pixel.y})) by = &label.name;
-            }
-            if (by) {
-                ++covered;
-                ++coverers[*by];
-            }
+            if (him) surface.push_back(glm::mix(eye, beyond, *him));
+        }
+    }
+    const auto seen = static_cast<int>(surface.size());
+    int covered = 0;
+    std::map<std::string, int> coverers;
+    for (const Vector3& onHim : surface) {
+        const std::string* by = nullptr;
+        for (const auto& [renderer, name] : petModels) {
+            const std::optional<float> hit = FirstHit(*renderer, eye, onHim);
+            if (hit && *hit < 0.999f) by = &name;
+        }
+        const Vector3 pixel = camera.WorldToScreenPoint(onHim);
+        for (const Label& label : labels) {
+            if (!by && label.onScreen.Contains({pixel.x, pixel.y})) by = &label.name;
+        }
+        if (by) {
+            ++covered;
+            ++coverers[*by];
         }
     }
     if (seen > 0 && covered * 3 > seen) {
@@ -257,7 +268,7 @@ std::string SightFaults(const Transform& gardener) {
         const std::vector<const MeshRenderer*> models = Renderers(faded->GetTransform());
         const bool isNeeded = std::ranges::any_of(models, [&](const MeshRenderer* renderer) {
             return HoldsTheCamera(*renderer, eye, nearRadius) ||
-                   std::ranges::any_of(body, [&](Vector3 point) {
+                   std::ranges::any_of(surface, [&](Vector3 point) {
                        const std::optional<float> hit = FirstHit(*renderer, eye, point);
                        return hit && *hit < 0.999f;
                    });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 
 namespace Game::Scripts {
@@ -14,5 +16,12 @@ namespace Game::Scripts {
 /// - " pets NAME": pets and their coin labels hide more than a third of him;
 /// - " needless-fade NAME": a faded model hides none of him and does not hold the camera.
 std::string SightFaults(const Engine::Transform& gardener);
+
+/// How far along the line from `from` to `to`, from 0 to 1, it first meets the model's triangles
+/// as they are drawn, from either side; none when it misses them or the model is hidden.
+std::optional<float> FirstHit(const Engine::MeshRenderer& renderer, Engine::Vector3 from,
+                              Engine::Vector3 to);
+/// Whether the point lies inside the model: every way out of it crosses its surface.
+bool Encloses(const Engine::MeshRenderer& renderer, Engine::Vector3 point);
 
 } // namespace Game::Scripts

@@ -20,6 +20,9 @@ constexpr float bodyHeights[] = {0.06f, 0.28f, 0.5f, 0.72f, 1, 0.5f, 0.5f, 0.72f
 constexpr int sideways[] = {0, 0, 0, 0, 0, 1, -1, 1, -1};
 /// Half the figure's width, as a share of its height.
 constexpr float halfWidth = 0.16f;
+/// Metres from the camera within which something that hides the figure fades all over: so near,
+/// it would fill much of the screen round the window that shows the figure.
+constexpr float crowdingReach = 2;
 
 /// The camera that the screen shows, as the renderer chooses it.
 Ref<Camera> ShownCamera() {
@@ -48,9 +51,20 @@ bool Crosses(Vector3 from, Vector3 way, const Vector3* triangle) {
     return t >= 0 && t <= 1;
 }
 
-float SmallestScale(const Matrix4& matrix) {
-    auto squared = [&](int axis) { return glm::dot(Vector3(matrix[axis]), Vector3(matrix[axis])); };
-    return std::sqrt(std::min({squared(0), squared(1), squared(2)}));
+/// Whether any triangle of the piece meets the line from `from` along `way`.
+bool Hides(Vector3 from, Vector3 way, const ModelSketch& sketch, const ModelSketch::Piece& piece) {
+    for (std::uint32_t corner = piece.first; corner < piece.first + piece.count; corner += 3) {
+        if (Crosses(from, way, &sketch.corners[corner])) return true;
+    }
+    return false;
+}
+
+/// Whether the ball touches the box, which lies in the space of `toWorld`: the nearest point of the
+/// box in its own space is the nearest in the world too, as a model is only turned and stretched.
+bool Touches(const Bounds& box, const Matrix4& toWorld, Vector3 center, Vector3 centerInBox,
+             float radius) {
+    const Vector3 nearest = toWorld * Vector4(glm::clamp(centerInBox, box.Min(), box.Max()), 1);
+    return glm::dot(nearest - center, nearest - center) <= radius * radius;
 }
 
 } // namespace
@@ -122,23 +136,21 @@ SeeThrough::Way SeeThrough::Sight::IsInTheWay(const MeshRenderer& renderer) cons
     const Matrix4 toModel = glm::inverse(toWorld);
     const Vector3 from = toModel * Vector4(eye, 1);
     if (holds) {
-        // Measured in the model's space, the ball is stretched; this takes in all of it.
-        const float radius = eyeRadius / std::max(SmallestScale(toWorld), 1e-6f);
         for (const ModelSketch::Piece& piece : sketch.pieces) {
-            if (Touches(piece.box, from, radius)) return Way::HoldsTheCamera;
+            if (Touches(piece.box, toWorld, eye, from, eyeRadius)) return Way::HoldsTheCamera;
         }
     }
+    Way found = Way::Clear;
     for (int i = 0; i < bodyPoints; ++i) {
         if (!(crossed & (1u << i))) continue;
         const Vector3 way = Vector3(toModel * Vector4(body[i], 1)) - from;
         for (const ModelSketch::Piece& piece : sketch.pieces) {
-            if (!piece.box.Crosses(from, from + way)) continue;
-            for (std::uint32_t corner = piece.first; corner < piece.first + piece.count;
-                 corner += 3)
-                if (Crosses(from, way, &sketch.corners[corner])) return Way::HidesTheFigure;
+            if (!piece.box.Crosses(from, from + way) || !Hides(from, way, sketch, piece)) continue;
+            if (Touches(piece.box, toWorld, eye, from, crowdingReach)) return Way::CrowdsTheCamera;
+            found = Way::HidesTheFigure;
         }
     }
-    return Way::Clear;
+    return found;
 }
 
 std::span<SeeThrough* const> SeeThrough::All() {
@@ -155,7 +167,7 @@ void SeeThrough::FadeAll(float seconds) {
         const float step = each->fadeTime > 0 ? seconds / each->fadeTime : 1;
         each->_fade = Clamp01(each->_fade + (way != Way::Clear ? step : -step));
         // What only hides the figure fades round it alone, and keeps its colour elsewhere; what
-        // holds the camera fades all over. Coming back, it keeps the way that it faded.
+        // holds or crowds the camera fades all over. Coming back, it keeps the way that it faded.
         if (way != Way::Clear) each->SetFadesInWindow(way == Way::HidesTheFigure);
         const float faded = Clamp01(each->fadedOpacity);
         each->SetOpacity(Lerp(1, faded, glm::smoothstep(0.0f, 1.0f, each->_fade)));

@@ -17,7 +17,8 @@ class MeshRenderer;
 /// or the camera's near plane is inside or touching it, the object's mesh renderers and those of
 /// its children are drawn see-through; afterwards they come back. The pieces of each model, a trunk
 /// or a crown, are what count, not its whole box. Each renderer keeps its own colour; only its
-/// alpha is scaled, and only round the figure on the screen unless the object holds the camera.
+/// alpha is scaled, and only round the figure on the screen unless the object holds the camera or
+/// hides the figure from within 2 m of it.
 class SeeThrough : public Component {
 public:
     CLASS_FIELDS(SeeThrough, Component, fadedOpacity, fadeTime);
@@ -41,7 +42,7 @@ protected:
 
 private:
     /// How something stands in the camera's way, the worse the later.
-    enum class Way { Clear, HidesTheFigure, HoldsTheCamera };
+    enum class Way { Clear, HidesTheFigure, CrowdsTheCamera, HoldsTheCamera };
 
     /// Where the camera is, and what it must keep in sight.
     struct Sight {
