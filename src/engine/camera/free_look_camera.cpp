@@ -73,6 +73,11 @@ std::optional<Vector3> FreeLookCamera::Focus() const {
     return target->Position() + (isLocked ? target->Up() : WorldUp) * aimHeight;
 }
 
+std::optional<Vector3> FreeLookCamera::Footing() const {
+    if (!target) return std::nullopt;
+    return target->Position();
+}
+
 void FreeLookCamera::RecenterNow() {
     headingAxis.value = CenteredHeading();
 }

@@ -44,6 +44,8 @@ public:
     void Advance(float seconds) override;
     /// The point that it looks at, from the target as it is now.
     std::optional<Vector3> Focus() const override;
+    /// The target, which stands at the foot of what it follows.
+    std::optional<Vector3> Footing() const override;
     void RecenterNow();
 
     Ref<Transform> target;

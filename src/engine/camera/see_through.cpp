@@ -1,7 +1,6 @@
 #include "engine/camera/see_through.h"
 
 #include "engine/camera/camera_driver.h"
-#include "engine/camera/free_look_camera.h"
 #include "engine/core/statics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -81,9 +80,8 @@ std::optional<SeeThrough::Sight> SeeThrough::CurrentSight() {
     if (!focus) return sight;
     sight.body[0] = *focus;
     sight.bodyPoints = 1;
-    const auto* rig = dynamic_cast<const FreeLookCamera*>(driver->Live().Get());
-    if (rig && rig->target)
-        sight.SetBody(rig->target->Position(), *focus, camera->GetTransform().Right());
+    if (const std::optional<Vector3> feet = driver->Live()->Footing())
+        sight.SetBody(*feet, *focus, camera->GetTransform().Right());
     Vector3 least = eye - Vector3(sight.eyeRadius), most = eye + Vector3(sight.eyeRadius);
     for (int i = 0; i < sight.bodyPoints; ++i) {
         least = glm::min(least, sight.body[i]);

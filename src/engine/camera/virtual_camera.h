@@ -20,6 +20,9 @@ public:
     virtual void Advance(float /*seconds*/) {}
     /// The point in the world that it keeps in sight, if it follows one. This class follows none.
     virtual std::optional<Vector3> Focus() const { return std::nullopt; }
+    /// Where the figure that it follows stands, from which it rises to the focus; none when it
+    /// follows a point alone.
+    virtual std::optional<Vector3> Footing() const { return std::nullopt; }
 
     int priority = 10;
 
