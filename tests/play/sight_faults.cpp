@@ -50,17 +50,8 @@ std::optional<float> FirstHit(const MeshRenderer& renderer, Vector3 from, Vector
                   way = Vector3(toModel * Vector4(to, 1)) - start;
     std::optional<float> first;
     ForEachTriangle(renderer, [&](Vector3 a, Vector3 b, Vector3 c) {
-        const Vector3 ab = b - a, ac = c - a, p = glm::cross(way, ac);
-        const float determinant = glm::dot(ab, p);
-        if (std::abs(determinant) < 1e-12f) return;
-        const Vector3 s = start - a;
-        const float u = glm::dot(s, p) / determinant;
-        if (u < 0 || u > 1) return;
-        const Vector3 q = glm::cross(s, ab);
-        const float v = glm::dot(way, q) / determinant;
-        if (v < 0 || u + v > 1) return;
-        const float t = glm::dot(ac, q) / determinant;
-        if (t >= 0 && t <= 1 && (!first || t < *first)) first = t;
+        const std::optional<float> t = LineMeetsTriangle(start, start + way, a, b, c);
+        if (t && (!first || *t < *first)) first = t;
     });
     return first;
 }

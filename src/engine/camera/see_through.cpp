@@ -34,26 +34,11 @@ bool Touches(const Bounds& box, Vector3 center, float radius) {
     return glm::dot(nearest - center, nearest - center) <= radius * radius;
 }
 
-/// Whether the line from `from` along `way`, as far as `from + way`, meets the triangle.
-bool Crosses(Vector3 from, Vector3 way, const Vector3* triangle) {
-    const Vector3 ab = triangle[1] - triangle[0], ac = triangle[2] - triangle[0];
-    const Vector3 p = glm::cross(way, ac);
-    const float determinant = glm::dot(ab, p);
-    if (std::abs(determinant) < 1e-12f) return false;
-    const Vector3 s = from - triangle[0];
-    const float u = glm::dot(s, p) / determinant;
-    if (u < 0 || u > 1) return false;
-    const Vector3 q = glm::cross(s, ab);
-    const float v = glm::dot(way, q) / determinant;
-    if (v < 0 || u + v > 1) return false;
-    const float t = glm::dot(ac, q) / determinant;
-    return t >= 0 && t <= 1;
-}
-
 /// Whether any triangle of the piece meets the line from `from` along `way`.
 bool Hides(Vector3 from, Vector3 way, const ModelSketch& sketch, const ModelSketch::Piece& piece) {
     for (std::uint32_t corner = piece.first; corner < piece.first + piece.count; corner += 3) {
-        if (Crosses(from, way, &sketch.corners[corner])) return true;
+        const Vector3* triangle = &sketch.corners[corner];
+        if (LineMeetsTriangle(from, from + way, triangle[0], triangle[1], triangle[2])) return true;
     }
     return false;
 }

@@ -116,6 +116,22 @@ bool Bounds::Crosses(Vector3 from, Vector3 to) const {
     return true;
 }
 
+std::optional<float> LineMeetsTriangle(Vector3 from, Vector3 to, Vector3 a, Vector3 b, Vector3 c) {
+    // Where the line meets the triangle's plane, in the triangle's own coordinates u and v.
+    const Vector3 way = to - from, ab = b - a, ac = c - a, p = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vector3 s = from - a;
+    const float u = glm::dot(s, p) / determinant;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vector3 q = glm::cross(s, ab);
+    const float v = glm::dot(way, q) / determinant;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float t = glm::dot(ac, q) / determinant;
+    if (t < 0 || t > 1) return std::nullopt;
+    return t;
+}
+
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) {
     const Vector3 unit = Normalized(normal);
     return vector - unit * glm::dot(vector, unit);

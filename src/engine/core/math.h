@@ -3,6 +3,7 @@
 // The world is left-handed: x right, y up, z forward. Angles are degrees.
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -112,6 +113,9 @@ Vector2 Normalized(Vector2 vector);
 Vector3 Normalized(Vector3 vector);
 Vector2 ClampMagnitude(Vector2 vector, float length);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
+/// How far along the straight line from `from` to `to`, from 0 to 1, it meets the triangle, from
+/// either side; none when it misses it or runs along its plane.
+std::optional<float> LineMeetsTriangle(Vector3 from, Vector3 to, Vector3 a, Vector3 b, Vector3 c);
 float Angle(Vector3 a, Vector3 b);
 
 /// The rotation of Euler angles, applied about z, then x, then y.

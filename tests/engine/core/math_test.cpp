@@ -47,5 +47,28 @@ TEST(Math, ALineCrossesABoxOnlyBetweenItsEnds) {
     EXPECT_FALSE(box.Contains({0, -0.01f, 0}));
 }
 
+TEST(Math, ALineMeetsATriangleOnlyBetweenItsEndsAndInsideItsEdges) {
+    const Vector3 a{0, 0, 0}, b{2, 0, 0}, c{0, 2, 0};
+    const struct {
+        Vector3 from, to;
+        std::optional<float> meets;
+    } cases[] = {
+        {{0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}, 0.25f},  // through, a quarter of the way
+        {{0.5f, 0.5f, 3}, {0.5f, 0.5f, -1}, 0.75f},  // from the other side
+        {{0.5f, 0.5f, -1}, {0.5f, 0.5f, -0.1f}, {}}, // stops short
+        {{1.5f, 1.5f, -1}, {1.5f, 1.5f, 1}, {}},     // past the long edge
+        {{-0.1f, 0.5f, -1}, {-0.1f, 0.5f, 1}, {}},   // past a short edge
+        {{-1, 0.5f, 0}, {3, 0.5f, 0}, {}},           // along its plane
+        {{0, 0, -1}, {0, 0, 1}, 0.5f},               // through a corner
+    };
+    for (const auto& [from, to, meets] : cases) {
+        const std::optional<float> t = LineMeetsTriangle(from, to, a, b, c);
+        ASSERT_EQ(t.has_value(), meets.has_value()) << from.x << " " << from.y << " " << from.z;
+        if (meets) {
+            EXPECT_NEAR(*t, *meets, 1e-5f);
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine
