@@ -116,11 +116,9 @@ Task<> OfflineEarningService::ShowWindowWhenAdReady() {
     co_await WaitForSecondsRealtime(2);
     // Logged as it begins, and ended by the line after it: offline the wait can last the whole
     // run, and a line a second would push everything else out of the log.
-    for (int waited = 1; !AdsManager::IsAdReady(AdType::Rewarded); ++waited) {
-        if (waited == 1)
-            Log::Info("[OfflineEarningService] Реклама ещё не готова, жду... {0} сек.", waited);
-        co_await WaitForSecondsRealtime(1);
-    }
+    if (!AdsManager::IsAdReady(AdType::Rewarded))
+        Log::Info("[OfflineEarningService] Реклама ещё не готова, жду... {0} сек.", 1);
+    while (!AdsManager::IsAdReady(AdType::Rewarded)) co_await WaitForSecondsRealtime(1);
     Log::Info("[OfflineEarningService] Реклама готова. Показываю окно оффлайн заработка.");
     co_await _windowService.CreateWindow(UIId::Window_OfflineEarnings);
 }
